@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace Plivarn {
+
+// The program's random sequence: xoshiro128** with its whole 128-bit state taken from the
+// operating system's entropy source, so that two clicks in quick succession draw independently.
+class Generator {
+public:
+    // Seeded from the operating system's entropy source.
+    Generator();
+    // A fixed, repeatable sequence for tests and benchmarks.
+    explicit Generator(std::uint64_t seed);
+
+    // Takes a new state from the operating system's entropy source.
+    void reseed();
+
+    std::uint32_t nextOutput()
+    {
+        const std::uint32_t result = std::rotl(m_state[1] * 5, 7) * 9;
+        const std::uint32_t shifted = m_state[1] << 9;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= shifted;
+        m_state[3] = std::rotl(m_state[3], 11);
+        return result;
+    }
+
+    // k / 2^24 for a uniform k in [0, 2^24): reaches 0 exactly and never 1. The draw relies on
+    // both: with a bound of -5 the number 1 appears only for a fraction of exactly 0.
+    float nextFraction() { return static_cast<float>(nextOutput() >> 8) * 0x1p-24f; }
+
+private:
+    std::array<std::uint32_t, 4> m_state {};
+};
+
+} // namespace Plivarn

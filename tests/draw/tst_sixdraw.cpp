@@ -1,0 +1,155 @@
+#include "generator.h"
+#include "scriptedfractions.h"
+#include "sixdraw.h"
+
+#include <QTest>
+#include <algorithm>
+
+using namespace Plivarn;
+
+Q_DECLARE_METATYPE(Plivarn::DrawErrorKind)
+Q_DECLARE_METATYPE(Plivarn::SixNumbers)
+
+namespace {
+
+SixNumbers sorted(SixNumbers numbers)
+{
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+bool allDistinct(const SixNumbers& numbers)
+{
+    const SixNumbers inOrder = sorted(numbers);
+    return std::ranges::adjacent_find(inOrder) == inOrder.end();
+}
+
+} // namespace
+
+class TestSixDraw : public QObject {
+    Q_OBJECT
+
+private slots:
+    void repeatedDrawReplacesOnlyTheNumberBeingDrawn();
+    void drawsSixDistinctNumbersInRange_data();
+    void drawsSixDistinctNumbersInRange();
+    void smallestBoundsGiveEveryValue_data();
+    void smallestBoundsGiveEveryValue();
+    void boundsWithFewerThanSixValuesAreRefused();
+    void drawFromTextReseedsThenDraws();
+    void drawFromTextFailsBeforeDrawing_data();
+    void drawFromTextFailsBeforeDrawing();
+};
+
+void TestSixDraw::repeatedDrawReplacesOnlyTheNumberBeingDrawn()
+{
+    // 7 and 12 come up again while later numbers are drawn; each repeat costs one more draw of
+    // the current number only, and the result keeps draw order.
+    ScriptedFractions source(fractionsFor({ 7, 7, 12, 7, 12, 30, 1, 30, 45, 2 }, 45));
+    QCOMPARE(drawSixDistinct(source, 45), (SixNumbers { 7, 12, 30, 1, 45, 2 }));
+    QCOMPARE(source.consumed(), 10u);
+}
+
+void TestSixDraw::drawsSixDistinctNumbersInRange_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+
+    // Both sides of 64 possible values, where the draw changes how it remembers numbers.
+    QTest::newRow("preset 45") << 45 << 1 << 45;
+    QTest::newRow("64") << 64 << 1 << 64;
+    QTest::newRow("65") << 65 << 1 << 65;
+    QTest::newRow("999") << 999 << 1 << 999;
+    QTest::newRow("largest") << 32767 << 1 << 32767;
+    QTest::newRow("-6") << -6 << -5 << 1;
+    QTest::newRow("-63") << -63 << -62 << 1;
+    QTest::newRow("-64") << -64 << -63 << 1;
+    QTest::newRow("smallest") << -32768 << -32767 << 1;
+}
+
+void TestSixDraw::drawsSixDistinctNumbersInRange()
+{
+    QFETCH(int, bound);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+
+    Generator generator(static_cast<std::uint64_t>(bound + 40000));
+    for (int run = 0; run < 10'000; ++run) {
+        const SixNumbers numbers = drawSixDistinct(generator, static_cast<std::int16_t>(bound));
+        QVERIFY(allDistinct(numbers));
+        QVERIFY(std::ranges::all_of(numbers, [&](int n) { return n >= lowest && n <= highest; }));
+    }
+}
+
+void TestSixDraw::smallestBoundsGiveEveryValue_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<SixNumbers>("values");
+
+    QTest::newRow("6") << 6 << SixNumbers { 1, 2, 3, 4, 5, 6 };
+    QTest::newRow("-5") << -5 << SixNumbers { -4, -3, -2, -1, 0, 1 };
+}
+
+void TestSixDraw::smallestBoundsGiveEveryValue()
+{
+    QFETCH(int, bound);
+    QFETCH(SixNumbers, values);
+
+    Generator generator(static_cast<std::uint64_t>(bound + 100));
+    for (int run = 0; run < 3; ++run)
+        QCOMPARE(sorted(drawSixDistinct(generator, static_cast<std::int16_t>(bound))), values);
+}
+
+void TestSixDraw::boundsWithFewerThanSixValuesAreRefused()
+{
+    for (int bound = -4; bound <= 5; ++bound) {
+        ScriptedFractions source; // any draw would run past its empty script
+        try {
+            drawSixDistinct(source, static_cast<std::int16_t>(bound));
+            QFAIL(qPrintable(QStringLiteral("bound %1 was drawn").arg(bound)));
+        } catch (const DrawError& error) {
+            QCOMPARE(error.kind(), DrawErrorKind::TooFewValues);
+        }
+    }
+}
+
+void TestSixDraw::drawFromTextReseedsThenDraws()
+{
+    ScriptedFractions source(fractionsFor({ -4, 0, 0, 1, -1, -3, -4, -2 }, -5));
+    const DrawResult result = drawFromText(source, "-5");
+    QCOMPARE(source.reseeds(), 1);
+    QCOMPARE(result.numbers, (SixNumbers { -4, 0, 1, -1, -3, -2 }));
+    const std::array<std::string, drawSize> texts { "-4", "0", "1", "-1", "-3", "-2" };
+    QCOMPARE(result.texts, texts);
+}
+
+void TestSixDraw::drawFromTextFailsBeforeDrawing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<DrawErrorKind>("kind");
+
+    QTest::newRow("empty") << QByteArray("") << DrawErrorKind::TypeMismatch;
+    QTest::newRow("letters") << QByteArray("abc") << DrawErrorKind::TypeMismatch;
+    QTest::newRow("out of range") << QByteArray("40000") << DrawErrorKind::Overflow;
+    QTest::newRow("too few values") << QByteArray("3") << DrawErrorKind::TooFewValues;
+}
+
+void TestSixDraw::drawFromTextFailsBeforeDrawing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(DrawErrorKind, kind);
+
+    ScriptedFractions source;
+    try {
+        drawFromText(source, text.toStdString());
+        QFAIL("the text was drawn from");
+    } catch (const DrawError& error) {
+        QCOMPARE(error.kind(), kind);
+    }
+    QCOMPARE(source.reseeds(), 1);
+    QCOMPARE(source.consumed(), 0u);
+}
+
+QTEST_APPLESS_MAIN(TestSixDraw)
+#include "tst_sixdraw.moc"
