@@ -1,0 +1,374 @@
+#include "fittingfont.h"
+#include "form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+const QStringList resultBoxNames { "Label1", "Label2", "Label3", "Label4", "Label5", "Label6" };
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void geometry_data();
+    void geometry();
+    void clientAreaIsFixed();
+    void labelsSizeToTheirTextInsideTheLayout();
+    void noControlOverlapsAnotherOrLeavesTheWindow();
+    void fixedTexts();
+    void resultBoxesLookAsDesigned();
+    void startState();
+    void tabMovesBetweenTextAndButtonOnly();
+    void textHoldsThreeCharacters();
+    void enterInTextDrawsNothing();
+    void keysOnTheButtonDraw_data();
+    void keysOnTheButtonDraw();
+    void clickDrawsSixDistinctNumbers_data();
+    void clickDrawsSixDistinctNumbers();
+    void badBoundKeepsTheNumbersAndSaysWhy_data();
+    void badBoundKeepsTheNumbersAndSaysWhy();
+    void everyNumberShowsWhole_data();
+    void everyNumberShowsWhole();
+    void screenReadersCanNameEveryControl();
+
+private:
+    template <typename Control> Control* control(const QString& name) const
+    {
+        auto* found = m_form->findChild<Control*>(name);
+        Q_ASSERT(found);
+        return found;
+    }
+    QLabel* box(const QString& name) const { return control<QLabel>(name); }
+    QStringList shownNumbers() const;
+    void clickWithBound(const QString& bound);
+    QString clickExpectingMessage(const QString& bound);
+
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestForm1::init()
+{
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestForm1::cleanup()
+{
+    m_form.reset();
+}
+
+QStringList TestForm1::shownNumbers() const
+{
+    QStringList numbers;
+    for (const QString& name : resultBoxNames)
+        numbers << box(name)->text();
+    return numbers;
+}
+
+void TestForm1::clickWithBound(const QString& bound)
+{
+    control<QLineEdit>("Text1")->setText(bound);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+}
+
+// Clicks and closes the message box the click should open; returns its text, empty for none.
+QString TestForm1::clickExpectingMessage(const QString& bound)
+{
+    QString message;
+    QTimer::singleShot(0, this, [&message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("Plivarn"));
+            QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+            message = box->text();
+            box->accept();
+        }
+    });
+    clickWithBound(bound);
+    QCoreApplication::processEvents();
+    return message;
+}
+
+void TestForm1::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("expected");
+
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(qPrintable(resultBoxNames[i]))
+            << resultBoxNames[i] << QRect(8 + 72 * i, 16, 60, 67);
+    QTest::newRow("Text1") << "Text1" << QRect(80, 104, 33, 19);
+    QTest::newRow("Command1") << "Command1" << QRect(216, 96, 81, 33);
+}
+
+void TestForm1::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, expected);
+    QCOMPARE(control<QWidget>(name)->geometry(), expected);
+}
+
+void TestForm1::clientAreaIsFixed()
+{
+    QCOMPARE(m_form->size(), QSize(446, 157));
+    QCOMPARE(m_form->minimumSize(), QSize(446, 157));
+    QCOMPARE(m_form->maximumSize(), QSize(446, 157));
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_form->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Plivarn"));
+}
+
+void TestForm1::labelsSizeToTheirTextInsideTheLayout()
+{
+    auto* label7 = control<QLabel>("Label7");
+    auto* label8 = control<QLabel>("Label8");
+    QCOMPARE(label7->pos(), QPoint(120, 104));
+    QCOMPARE(label8->pos(), QPoint(320, 136));
+    QCOMPARE(label7->size(), label7->sizeHint());
+    QCOMPARE(label8->size(), label8->sizeHint());
+    QVERIFY2(label7->geometry().right() < control<QWidget>("Command1")->x(),
+        "Label7 runs into Command1");
+    QVERIFY2(label8->geometry().right() < m_form->width(), "Label8 ends outside the window");
+    QCOMPARE(label7->frameShape(), QFrame::NoFrame);
+    QCOMPARE(label8->frameShape(), QFrame::Box);
+}
+
+void TestForm1::noControlOverlapsAnotherOrLeavesTheWindow()
+{
+    const QList<QWidget*> controls = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 10);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QVERIFY2(m_form->rect().contains(controls[i]->geometry()),
+            qPrintable(controls[i]->objectName()));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
+    }
+}
+
+void TestForm1::fixedTexts()
+{
+    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("בחר"));
+    QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("מספרים בין 1 ל"));
+    const QString credit
+        = QStringLiteral("נבנה ע") + QLatin1Char('"') + QStringLiteral("י Tamsivor");
+    QCOMPARE(control<QLabel>("Label8")->text(), credit);
+    // Hebrew reads from right to left in both labels, though the window is not mirrored.
+    QCOMPARE(control<QLabel>("Label7")->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(control<QLabel>("Label8")->layoutDirection(), Qt::RightToLeft);
+}
+
+void TestForm1::resultBoxesLookAsDesigned()
+{
+    for (const QString& name : resultBoxNames) {
+        const QLabel* label = box(name);
+        const QFont font = label->font();
+        QCOMPARE(font.family(), QStringLiteral("David"));
+        QCOMPARE(font.pointSize(), 48);
+        QCOMPARE(font.weight(), QFont::Weight(350));
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+        QCOMPARE(label->frameShape(), QFrame::Panel);
+        QCOMPARE(label->frameShadow(), QFrame::Sunken);
+        QCOMPARE(label->lineWidth(), 1);
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        if (QFontDatabase::families().contains(QStringLiteral("David CLM")))
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("David CLM"));
+    }
+    if (!QFontDatabase::families().contains(QStringLiteral("David CLM")))
+        QSKIP("The culmus fonts are not installed");
+}
+
+void TestForm1::startState()
+{
+    QCOMPARE(shownNumbers(), QStringList(6, QString()));
+    QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("45"));
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
+}
+
+void TestForm1::tabMovesBetweenTextAndButtonOnly()
+{
+    auto* text = control<QWidget>("Text1");
+    auto* button = control<QWidget>("Command1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), button);
+    for (QLabel* label : m_form->findChildren<QLabel*>())
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+}
+
+void TestForm1::textHoldsThreeCharacters()
+{
+    auto* text = control<QLineEdit>("Text1");
+    text->clear();
+    QTest::keyClicks(text, "12345");
+    QCOMPARE(text->text(), QStringLiteral("123"));
+
+    text->clear();
+    QApplication::clipboard()->setText(QStringLiteral("98765"));
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text->text(), QStringLiteral("987"));
+}
+
+void TestForm1::enterInTextDrawsNothing()
+{
+    auto* text = control<QLineEdit>("Text1");
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(shownNumbers(), QStringList(6, QString()));
+}
+
+void TestForm1::keysOnTheButtonDraw_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestForm1::keysOnTheButtonDraw()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    auto* button = control<QPushButton>("Command1");
+    button->setFocus();
+    QTest::keyClick(button, key, modifiers);
+    QVERIFY(!shownNumbers().contains(QString()));
+}
+
+void TestForm1::clickDrawsSixDistinctNumbers_data()
+{
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+
+    QTest::newRow("preset 45") << "45" << 1 << 45;
+    QTest::newRow("6") << "6" << 1 << 6;
+    QTest::newRow("-5") << "-5" << -4 << 1;
+    QTest::newRow("999") << "999" << 1 << 999;
+}
+
+void TestForm1::clickDrawsSixDistinctNumbers()
+{
+    QFETCH(QString, bound);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+
+    for (int click = 0; click < 3; ++click) {
+        clickWithBound(bound);
+        std::set<int> numbers;
+        for (const QString& text : shownNumbers()) {
+            bool isNumber = false;
+            const int number = text.toInt(&isNumber);
+            QVERIFY2(isNumber, qPrintable(text));
+            QVERIFY2(number >= lowest && number <= highest, qPrintable(text));
+            numbers.insert(number);
+        }
+        QCOMPARE(numbers.size(), 6u);
+        if (highest - lowest + 1 == 6)
+            QCOMPARE(*numbers.begin(), lowest);
+    }
+}
+
+void TestForm1::badBoundKeepsTheNumbersAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty") << "" << QStringLiteral("אינו מספר שלם");
+    QTest::newRow("letters") << "abc" << QStringLiteral("אינו מספר שלם");
+    QTest::newRow("too few numbers") << "3" << QStringLiteral("אין שישה מספרים שונים");
+}
+
+void TestForm1::badBoundKeepsTheNumbersAndSaysWhy()
+{
+    QFETCH(QString, bound);
+    QFETCH(QString, reason);
+
+    clickWithBound(QStringLiteral("45"));
+    const QStringList before = shownNumbers();
+
+    const QString message = clickExpectingMessage(bound);
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(shownNumbers(), before);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), bound);
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
+
+    // The program goes on: the next good bound draws again.
+    QCOMPARE(clickExpectingMessage(QStringLiteral("6")), QString());
+    QVERIFY(!shownNumbers().contains(QString()));
+}
+
+void TestForm1::everyNumberShowsWhole_data()
+{
+    QTest::addColumn<QString>("bound");
+
+    QTest::newRow("two characters") << "99";
+    QTest::newRow("three digits") << "999";
+    QTest::newRow("minus and two digits") << "-98";
+}
+
+void TestForm1::everyNumberShowsWhole()
+{
+    QFETCH(QString, bound);
+
+    for (int click = 0; click < 10; ++click) {
+        clickWithBound(bound);
+        for (const QString& name : resultBoxNames) {
+            const QLabel* label = box(name);
+            QVERIFY2(inkWidth(label->font(), label->text()) <= label->contentsRect().width(),
+                qPrintable(label->text()));
+            if (label->text().size() <= 2)
+                QCOMPARE(label->font().pointSize(), 48);
+        }
+    }
+}
+
+void TestForm1::screenReadersCanNameEveryControl()
+{
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(control<QWidget>("Text1"));
+    QVERIFY(text);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("מספרים בין 1 ל"));
+
+    QAccessibleInterface* button
+        = QAccessible::queryAccessibleInterface(control<QWidget>("Command1"));
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("בחר"));
+
+    clickWithBound(QStringLiteral("45"));
+    for (qsizetype i = 0; i < resultBoxNames.size(); ++i) {
+        QAccessibleInterface* result
+            = QAccessible::queryAccessibleInterface(box(resultBoxNames[i]));
+        QVERIFY(result);
+        QCOMPARE(result->role(), QAccessible::StaticText);
+        QCOMPARE(result->text(QAccessible::Name), box(resultBoxNames[i])->text());
+        QVERIFY(result->text(QAccessible::Description).contains(QString::number(i + 1)));
+    }
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

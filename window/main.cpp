@@ -1,0 +1,17 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plivarn"));
+    QApplication::setApplicationVersion(QStringLiteral(PLIVARN_VERSION_TEXT));
+    QApplication::setDesktopFileName(QStringLiteral(PLIVARN_DESKTOP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plivarn.xpm")));
+
+    Form1 form;
+    form.show();
+    return QApplication::exec();
+}
