@@ -1,0 +1,170 @@
+"""Drives the real program in a real X server from outside, as a user would: by the mouse and
+the keyboard, reading what it shows through the accessibility tree."""
+
+import ctypes
+import os
+import re
+import subprocess
+import time
+import unittest
+import warnings
+
+import pyatspi
+
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+
+BINARY = os.environ["PLIVARN_BINARY"]
+SCREEN = (1024, 768)
+CLIENT = (446, 157)
+BUTTON_CENTRE = (216 + 40, 96 + 16)
+TEXT_CENTRE = (80 + 16, 104 + 9)
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def wait_for(condition, what, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def windows_named(name):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+                            capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def send_delete_window(window):
+    """What the close button of a window frame does: ask the client to close the window."""
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.c_void_p]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 12)]  # an XEvent is 24 longs
+
+    display = xlib.XOpenDisplay(None)
+    protocols = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    delete = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event = ClientMessage(type=33, window=window, message_type=protocols, format=32)
+    event.data[0] = delete
+    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    xlib.XFlush(display)
+    xlib.XCloseDisplay(display)
+
+
+class WindowTest(unittest.TestCase):
+    """One run of the program, step by step; the tests run in the order of their names."""
+
+    @classmethod
+    def setUpClass(cls):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        cls.process = subprocess.Popen([BINARY], env=env)
+        cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
+        cls.app = wait_for(cls.find_application, "the program on the accessibility bus")
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.process.poll() is None:
+            cls.process.kill()
+            cls.process.wait()
+
+    @staticmethod
+    def find_application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "Plivarn":
+                return app
+        return None
+
+    def find(self, predicate):
+        return pyatspi.findAllDescendants(self.app, predicate)
+
+    def result_boxes(self):
+        boxes = self.find(lambda node: node.getRole() == pyatspi.ROLE_LABEL
+                          and node.description.startswith("תוצאה"))
+        self.assertEqual(len(boxes), 6)
+        return sorted(boxes, key=lambda node: node.description)
+
+    def shown_numbers(self):
+        return [box.name for box in self.result_boxes()]
+
+    def click(self, x, y):
+        run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click", "1")
+
+    def set_bound(self, text):
+        self.click(*TEXT_CENTRE)
+        run("xdotool", "key", "ctrl+a", "BackSpace")
+        if text:
+            run("xdotool", "type", text)
+
+    def wait_for_numbers(self, changed_from):
+        return wait_for(lambda: (lambda shown: shown if shown != changed_from and all(shown)
+                                 else None)(self.shown_numbers()), "six numbers")
+
+    def test_1_window_maps_centred_at_its_fixed_size(self):
+        info = run("xwininfo", "-id", str(self.window))
+        size = tuple(int(re.search(rf"{key}: +(\d+)", info).group(1))
+                     for key in ("Width", "Height"))
+        self.assertEqual(size, CLIENT)
+        left = int(re.search(r"Absolute upper-left X: +(-?\d+)", info).group(1))
+        top = int(re.search(r"Absolute upper-left Y: +(-?\d+)", info).group(1))
+        self.assertLessEqual(abs(left - (SCREEN[0] - CLIENT[0]) / 2), 1)
+        self.assertLessEqual(abs(top - (SCREEN[1] - CLIENT[1]) / 2), 1)
+
+        hints = run("xprop", "-id", str(self.window), "WM_NORMAL_HINTS")
+        self.assertIn("program specified minimum size: 446 by 157", hints)
+        self.assertIn("program specified maximum size: 446 by 157", hints)
+
+    def test_2_every_control_has_a_name(self):
+        self.assertEqual(self.shown_numbers(), [""] * 6)
+        buttons = self.find(lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        self.assertEqual([button.name for button in buttons], ["בחר"])
+        texts = self.find(lambda node: node.getRole() == pyatspi.ROLE_TEXT)
+        self.assertEqual([text.name for text in texts], ["מספרים בין 1 ל"])
+        self.assertEqual(texts[0].queryText().getText(0, -1), "45")
+
+    def test_3_a_click_draws_six_numbers(self):
+        self.click(*BUTTON_CENTRE)
+        numbers = [int(text) for text in self.wait_for_numbers([""] * 6)]
+        self.assertEqual(len(set(numbers)), 6)
+        self.assertTrue(all(1 <= number <= 45 for number in numbers), numbers)
+
+    def test_4_a_bad_bound_is_explained_and_the_program_goes_on(self):
+        before = self.shown_numbers()
+        self.set_bound("abc")
+        self.click(*BUTTON_CENTRE)
+        wait_for(lambda: len(windows_named("Plivarn")) == 2, "the message box")
+        run("xdotool", "key", "Return")
+        wait_for(lambda: len(windows_named("Plivarn")) == 1, "the message box to close")
+        self.assertIsNone(self.process.poll())
+        self.assertEqual(self.shown_numbers(), before)
+
+        self.set_bound("6")
+        self.click(*BUTTON_CENTRE)
+        numbers = self.wait_for_numbers(before)
+        self.assertEqual(sorted(int(text) for text in numbers), [1, 2, 3, 4, 5, 6])
+
+    def test_5_closing_the_window_ends_the_program(self):
+        send_delete_window(self.window)
+        self.assertEqual(self.process.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
