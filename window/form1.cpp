@@ -175,6 +175,7 @@ void Form1::showDrawError(const Plivarn::DrawError& error)
     QMessageBox box(
         QMessageBox::Warning, windowTitle(), errorText(error.kind()), QMessageBox::Ok, this);
     box.setLayoutDirection(Qt::RightToLeft);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("אישור"));
     box.exec();
     // Not every window system hands the focus back when the box closes.
     activateWindow();

@@ -98,6 +98,7 @@ QString TestForm1::clickExpectingMessage(const QString& bound)
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             QCOMPARE(box->windowTitle(), QStringLiteral("Plivarn"));
             QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("אישור"));
             message = box->text();
             box->accept();
         }
