@@ -40,8 +40,8 @@ int main(int argc, char* argv[])
     bool written = writeImage(source, output.filePath(QStringLiteral("plivarn.ico")), "ico");
     for (const int size : { 32, 64, 128 }) {
         // Nearest-neighbour scaling by a whole factor repeats each pixel exactly.
-        const QImage scaled = source.scaled(size, size, Qt::IgnoreAspectRatio,
-                                            Qt::FastTransformation);
+        const QImage scaled
+            = source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QString name = QStringLiteral("plivarn-%1.png").arg(size);
         written = writeImage(scaled, output.filePath(name), "png") && written;
     }

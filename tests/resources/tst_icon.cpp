@@ -42,7 +42,7 @@ private slots:
     void iconFiles();
 
 private:
-    const QImage m_source{ QStringLiteral(PLIVARN_ICON_SOURCE) };
+    const QImage m_source { QStringLiteral(PLIVARN_ICON_SOURCE) };
 };
 
 void TestIcon::sourceArt()
@@ -79,7 +79,7 @@ void TestIcon::sourceArt()
                 QVERIFY2(isDarkerRed(lowerLeft), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             if (isDarkerRed(colour))
                 QVERIFY(image.pixel(x + 1, y - 1) == white || image.pixel(x + 1, y) == white
-                        || image.pixel(x, y - 1) == white);
+                    || image.pixel(x, y - 1) == white);
         }
     QVERIFY(groundPixels > 30 * 30 / 2);
 
