@@ -45,6 +45,8 @@ private slots:
     void clickDrawsSixDistinctNumbers();
     void badBoundKeepsTheNumbersAndSaysWhy_data();
     void badBoundKeepsTheNumbersAndSaysWhy();
+    void typedOrPastedInput_data();
+    void typedOrPastedInput();
     void everyNumberShowsWhole_data();
     void everyNumberShowsWhole();
     void screenReadersCanNameEveryControl();
@@ -321,6 +323,95 @@ void TestForm1::badBoundKeepsTheNumbersAndSaysWhy()
     // The program goes on: the next good bound draws again.
     QCOMPARE(clickExpectingMessage(QStringLiteral("6")), QString());
     QVERIFY(!shownNumbers().contains(QString()));
+}
+
+void TestForm1::typedOrPastedInput_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("held"); // what Text1 then holds
+    QTest::addColumn<bool>("draws");
+
+    QTest::newRow("nothing") << false << ""
+                             << "" << false;
+    QTest::newRow("blanks") << false << "   "
+                            << "   " << false;
+    QTest::newRow("letters") << false << "abc"
+                             << "abc" << false;
+    QTest::newRow("minus alone") << false << "-"
+                                 << "-" << false;
+    QTest::newRow("plus alone") << false << "+"
+                                << "+" << false;
+    QTest::newRow("hebrew letters") << false << "אבג"
+                                    << "אבג" << false;
+    QTest::newRow("arabic-indic digits") << true << "٤٥"
+                                         << "٤٥" << false;
+    QTest::newRow("fraction") << false << "4.5"
+                              << "4.5" << false;
+    QTest::newRow("exponent") << false << "1e2"
+                              << "1e2" << false;
+    QTest::newRow("too few numbers") << false << "5"
+                                     << "5" << false;
+    QTest::newRow("tab inside") << true << "4	5"
+                                << "4	5" << false;
+    QTest::newRow("control character") << true
+                                       << ""
+                                          "45"
+                                       << ""
+                                          "45"
+                                       << false;
+    QTest::newRow("four characters pasted") << true << "4567"
+                                            << "456" << true;
+    QTest::newRow("blank and number") << true << " 45"
+                                      << " 45" << true;
+    QTest::newRow("plus sign") << false << "+7"
+                               << "+7" << true;
+    QTest::newRow("negative") << false << "-9"
+                              << "-9" << true;
+}
+
+// Whatever reaches Text1, by keys or by pasting, either draws or is refused with a message
+// that leaves the boxes as they were; the program answers the next click either way.
+void TestForm1::typedOrPastedInput()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, held);
+    QFETCH(bool, draws);
+
+    clickWithBound(QStringLiteral("45"));
+    const QStringList before = shownNumbers();
+
+    auto* text = control<QLineEdit>("Text1");
+    text->clear();
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // One key a character, carrying its text; QTest::keyClicks takes Latin-1 only.
+        for (const QChar character : input)
+            QTest::sendKeyEvent(
+                QTest::Click, text, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+    QCOMPARE(text->text(), held);
+
+    QString message;
+    QTimer::singleShot(0, this, [&message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(message.isEmpty(), draws);
+    if (draws)
+        QVERIFY(!shownNumbers().contains(QString()));
+    else
+        QCOMPARE(shownNumbers(), before);
+
+    QCOMPARE(clickExpectingMessage(QStringLiteral("45")), QString());
 }
 
 void TestForm1::everyNumberShowsWhole_data()

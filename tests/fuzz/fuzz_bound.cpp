@@ -1,0 +1,102 @@
+// libFuzzer target: arbitrary bytes as the bound's text, through the conversion and the draw.
+// Each input must end in a DrawError of the kind a plain reading of the rules expects, or in six
+// different numbers within what the bound allows, with their decimal texts.
+
+#include "generator.h"
+#include "sixdraw.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+using namespace Plivarn;
+
+namespace {
+
+// Reseeds to one fixed state, so that every input replays exactly.
+class ReplayableSource {
+public:
+    void reseed() { m_generator = Generator(1); }
+    float nextFraction() { return m_generator.nextFraction(); }
+
+private:
+    Generator m_generator { 1 };
+};
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// The bound's value by the rules, written independently of parseBound: blanks (space, tab) on
+// either side, an optional sign, ASCII digits. Values too large for any 16-bit bound come out
+// as 100000 with their sign; no value at all means the text is no number.
+std::optional<std::int32_t> expectedBound(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    std::int32_t sign = 1;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        sign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), 100000);
+    }
+    return sign * value;
+}
+
+void checkDraw(const DrawResult& result, std::int32_t bound)
+{
+    const std::int32_t lowest = std::min(1, bound + 1);
+    const std::int32_t highest = std::max(1, bound);
+    for (std::size_t i = 0; i < drawSize; ++i) {
+        const std::int16_t number = result.numbers[i];
+        require(number >= lowest && number <= highest);
+        require(result.texts[i] == std::to_string(number));
+        for (std::size_t j = 0; j < i; ++j)
+            require(result.numbers[j] != number);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<std::int32_t> bound = expectedBound(text);
+    const bool inRange = bound && *bound >= -32768 && *bound <= 32767;
+    const bool tooFew = bound && *bound >= -4 && *bound <= 5;
+
+    ReplayableSource source;
+    try {
+        const DrawResult result = drawFromText(source, text);
+        require(inRange && !tooFew);
+        checkDraw(result, *bound);
+    } catch (const DrawError& error) {
+        switch (error.kind()) {
+        case DrawErrorKind::TypeMismatch:
+            require(!bound);
+            break;
+        case DrawErrorKind::Overflow:
+            require(bound && !inRange);
+            break;
+        case DrawErrorKind::TooFewValues:
+            require(tooFew);
+            break;
+        default:
+            std::abort();
+        }
+    }
+    return 0;
+}
