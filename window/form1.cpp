@@ -37,7 +37,7 @@ QString errorText(Plivarn::DrawErrorKind kind)
         return QStringLiteral("הגבול העליון אינו מספר שלם.\n"
                               "יש להקליד מספר שלם, למשל 45.");
     case Plivarn::DrawErrorKind::Overflow:
-        return QStringLiteral("הגבול העליון גדול מדי.\n"
+        return QStringLiteral("הגבול העליון מחוץ לטווח.\n"
                               "יש להקליד מספר שלם בין \u200E-32768 ל-32767.");
     case Plivarn::DrawErrorKind::TooFewValues:
         return QStringLiteral("עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\n"
