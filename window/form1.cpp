@@ -3,6 +3,7 @@
 #include "fittingfont.h"
 #include "sixdraw.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,16 @@ QFont resultBoxFont()
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
+    return font;
+}
+
+// The platform's interface font, at no more than 9 points: the layout is fixed, and at larger
+// sizes the labels' texts would run into the button or out of the window.
+QFont interfaceFont()
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 9)
+        font.setPointSizeF(9);
     return font;
 }
 
@@ -56,6 +67,7 @@ Form1::Form1(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Plivarn"));
     setLayoutDirection(Qt::LeftToRight);
+    setFont(interfaceFont());
     createControls();
     placeControls();
     centreOnScreen();

@@ -33,6 +33,7 @@ private slots:
     void clientAreaIsFixed();
     void labelsSizeToTheirTextInsideTheLayout();
     void noControlOverlapsAnotherOrLeavesTheWindow();
+    void largeDesktopFontKeepsTheLayout();
     void fixedTexts();
     void resultBoxesLookAsDesigned();
     void startState();
@@ -165,6 +166,20 @@ void TestForm1::noControlOverlapsAnotherOrLeavesTheWindow()
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                 qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
     }
+}
+
+void TestForm1::largeDesktopFontKeepsTheLayout()
+{
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(QFont(desktopFont.family(), 16));
+    Form1 form;
+    QApplication::setFont(desktopFont);
+
+    const auto* label7 = form.findChild<QLabel*>(QStringLiteral("Label7"));
+    const auto* label8 = form.findChild<QLabel*>(QStringLiteral("Label8"));
+    QVERIFY(label7->geometry().right() < form.findChild<QWidget*>(QStringLiteral("Command1"))->x());
+    QVERIFY(label8->geometry().right() < form.width());
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label1"))->font().pointSize(), 48);
 }
 
 void TestForm1::fixedTexts()
