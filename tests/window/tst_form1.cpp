@@ -62,6 +62,7 @@ private:
     QLabel* box(const QString& name) const { return control<QLabel>(name); }
     QStringList shownNumbers() const;
     void clickWithBound(const QString& bound);
+    QString clickClosingMessage();
     QString clickExpectingMessage(const QString& bound);
 
     std::unique_ptr<Form1> m_form;
@@ -93,8 +94,8 @@ void TestForm1::clickWithBound(const QString& bound)
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 }
 
-// Clicks and closes the message box the click should open; returns its text, empty for none.
-QString TestForm1::clickExpectingMessage(const QString& bound)
+// Clicks and closes the message box the click may open; returns its text, empty for none.
+QString TestForm1::clickClosingMessage()
 {
     QString message;
     QTimer::singleShot(0, this, [&message] {
@@ -106,9 +107,15 @@ QString TestForm1::clickExpectingMessage(const QString& bound)
             box->accept();
         }
     });
-    clickWithBound(bound);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     QCoreApplication::processEvents();
     return message;
+}
+
+QString TestForm1::clickExpectingMessage(const QString& bound)
+{
+    control<QLineEdit>("Text1")->setText(bound);
+    return clickClosingMessage();
 }
 
 void TestForm1::geometry_data()
@@ -410,16 +417,7 @@ void TestForm1::typedOrPastedInput()
     }
     QCOMPARE(text->text(), held);
 
-    QString message;
-    QTimer::singleShot(0, this, [&message] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
-    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-
+    const QString message = clickClosingMessage();
     QCOMPARE(message.isEmpty(), draws);
     if (draws)
         QVERIFY(!shownNumbers().contains(QString()));
