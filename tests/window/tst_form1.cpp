@@ -35,7 +35,7 @@ private slots:
     void noControlOverlapsAnotherOrLeavesTheWindow();
     void largeDesktopFontKeepsTheLayout();
     void fixedTexts();
-    void resultBoxesLookAsDesigned();
+    void resultBoxFontAndFrame();
     void startState();
     void tabMovesBetweenTextAndButtonOnly();
     void textHoldsThreeCharacters();
@@ -201,7 +201,7 @@ void TestForm1::fixedTexts()
     QCOMPARE(control<QLabel>("Label8")->layoutDirection(), Qt::RightToLeft);
 }
 
-void TestForm1::resultBoxesLookAsDesigned()
+void TestForm1::resultBoxFontAndFrame()
 {
     for (const QString& name : resultBoxNames) {
         const QLabel* label = box(name);
