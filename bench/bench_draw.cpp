@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <limits>
+#include <vector>
 
 using namespace Plivarn;
 
@@ -18,62 +18,31 @@ void BM_Draw(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(drawSixDistinct(generator, bound));
 }
-BENCHMARK(BM_Draw)->Arg(45)->Arg(6)->Arg(999);
-// About 2^24 calls a draw, since only a fraction of exactly 0 gives the number 1.
-BENCHMARK(BM_Draw)->Arg(-5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw)->Arg(45)->Arg(6)->Arg(999)->Arg(-5);
 
-// Counts the fractions a draw takes from the generator.
-class CountingSource {
-public:
-    explicit CountingSource(Generator& generator)
-        : m_generator(generator)
-    { }
-    float nextFraction()
-    {
-        ++m_calls;
-        return m_generator.nextFraction();
-    }
-    std::uint64_t calls() const { return m_calls; }
-
-private:
-    Generator& m_generator;
-    std::uint64_t m_calls = 0;
-};
-
-// The calls a draw takes are geometrically distributed, so single draws spread widely (and the
-// window is frozen for the length of each), and a mean over a few draws says little. This times
-// twenty draws one by one and reports their extremes, and the cost of one call, from which the
-// mean over all draws follows: 2^24 calls times ns_per_call.
+// The slowest single draws, which are what freezes the window: each of many draws timed on its
+// own, reported as percentiles in microseconds.
 void BM_DrawSpread(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     const auto bound = static_cast<std::int16_t>(state.range(0));
-
-    // The same draws once more, untimed, to count their calls without slowing the timed ones.
-    Generator counted(1);
-    CountingSource source(counted);
-    for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i)
-        drawSixDistinct(source, bound);
-
     Generator generator(1);
-    double slowest = 0;
-    double fastest = std::numeric_limits<double>::infinity();
-    double total = 0;
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(drawSixDistinct(generator, bound));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        slowest = std::max(slowest, seconds);
-        fastest = std::min(fastest, seconds);
-        total += seconds;
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    const double secondsPerCall = total / static_cast<double>(source.calls());
-    state.counters["fastest_ms"] = fastest * 1e3;
-    state.counters["slowest_ms"] = slowest * 1e3;
-    state.counters["ns_per_call"] = secondsPerCall * 1e9;
-    state.counters["expected_mean_ms"] = secondsPerCall * 0x1p24 * 1e3;
+    std::ranges::sort(micros);
+    const auto percentile = [&](double p) {
+        return micros[static_cast<std::size_t>(p * static_cast<double>(micros.size() - 1))];
+    };
+    state.counters["p50_us"] = percentile(0.5);
+    state.counters["p99_us"] = percentile(0.99);
+    state.counters["max_us"] = micros.back();
 }
-BENCHMARK(BM_DrawSpread)->Arg(-5)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSpread)->Arg(-5)->Arg(6)->Arg(45)->Iterations(100'000);
 
 // These two sum their results instead of passing each to DoNotOptimize, whose memory clobber
 // would force the generator's state out of registers on every call, as no draw does.

@@ -6,7 +6,8 @@
 
 #ifdef _WIN32
 #include <bcrypt.h>
-#include <windows.h>
+#include <cstdio>
+#include <windows.h> // before bcrypt.h, which uses its types
 #else
 #include <sys/random.h>
 #endif
@@ -15,14 +16,33 @@ namespace Plivarn {
 
 namespace {
 
+#ifdef _WIN32
+// BCrypt reports NTSTATUS codes, which std::system_category (Win32 error codes) would misread.
+class NtStatusCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "NTSTATUS"; }
+    std::string message(int status) const override
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "NTSTATUS 0x%08lX", static_cast<unsigned long>(status));
+        return text;
+    }
+};
+
+const std::error_category& ntStatusCategory()
+{
+    static const NtStatusCategory category;
+    return category;
+}
+#endif
+
 void fillFromSystemEntropy(void* buffer, std::size_t size)
 {
 #ifdef _WIN32
     const NTSTATUS status = BCryptGenRandom(nullptr, static_cast<PUCHAR>(buffer),
         static_cast<ULONG>(size), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
     if (!BCRYPT_SUCCESS(status))
-        throw std::system_error(
-            static_cast<int>(status), std::system_category(), "BCryptGenRandom");
+        throw std::system_error(static_cast<int>(status), ntStatusCategory(), "BCryptGenRandom");
 #else
     auto* bytes = static_cast<unsigned char*>(buffer);
     while (size > 0) {

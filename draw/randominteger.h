@@ -2,6 +2,7 @@
 
 #include "randomsource.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace Plivarn {
@@ -17,11 +18,8 @@ std::int32_t GetRandomInteger(Source& source, std::int16_t LowerBound, std::int1
     // In double the product of a 17-bit span and a 24-bit fraction is exact; in float it can
     // round up to the next whole number and give UpperBound + 1.
     const double x = span * static_cast<double>(r) + LowerBound;
-    // x lies above -2^16 for any 16-bit bounds. Shifted up by 2^16 it is positive, where
-    // truncation rounds down as floor does, and it stays exact; this costs neither a library
-    // call nor a branch, which matters in the draw's hot loop.
-    constexpr std::int32_t shift = 65536;
-    return static_cast<std::int32_t>(x + shift) - shift;
+    // Down, toward negative infinity: with UpperBound < LowerBound x can be negative.
+    return static_cast<std::int32_t>(std::floor(x));
 }
 
 } // namespace Plivarn

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,59 +30,11 @@ constexpr std::int32_t distinctValueCount(std::int16_t bound)
     return bound >= 1 ? bound : 1 - bound;
 }
 
-namespace Detail {
-
-// The numbers accepted so far, as one bit per possible value: for bounds with at most 64
-// values, the usual ones among them. The bit test keeps the redraw loop free of
-// data-dependent branches; with a bound of -5 the sixth number takes some 2^24 draws.
-class AcceptedBits {
-public:
-    static constexpr std::int32_t maxValueCount = 64;
-
-    explicit AcceptedBits(std::int16_t bound)
-        : m_lowest(bound >= 1 ? 1 : bound + 1)
-    { }
-
-    bool contains(std::int16_t number) const { return (m_bits >> (number - m_lowest)) & 1; }
-    void add(std::int16_t number) { m_bits |= std::uint64_t { 1 } << (number - m_lowest); }
-
-private:
-    std::uint64_t m_bits = 0;
-    std::int32_t m_lowest;
-};
-
-// The numbers accepted so far, as a list: for larger bounds, where a repeat is rare.
-class AcceptedList {
-public:
-    explicit AcceptedList(std::int16_t /*bound*/) { }
-
-    bool contains(std::int16_t number) const
-    {
-        const auto accepted = std::span(m_numbers).first(m_count);
-        return std::ranges::find(accepted, number) != accepted.end();
-    }
-    void add(std::int16_t number) { m_numbers[m_count++] = number; }
-
-private:
-    SixNumbers m_numbers {};
-    std::size_t m_count = 0;
-};
-
-template <typename Accepted, FractionSource Source>
-SixNumbers drawSixDistinctWith(Source& source, std::int16_t bound)
+// The smallest number GetRandomInteger(1, bound) can give.
+constexpr std::int32_t lowestValue(std::int16_t bound)
 {
-    Accepted accepted(bound);
-    SixNumbers numbers {};
-    for (std::int16_t& number : numbers) {
-        do {
-            number = narrowToInt16(GetRandomInteger(source, 1, bound));
-        } while (accepted.contains(number));
-        accepted.add(number);
-    }
-    return numbers;
+    return bound >= 1 ? 1 : bound + 1;
 }
-
-} // namespace Detail
 
 // Six different numbers from GetRandomInteger(1, bound), in the order drawn. A number equal to
 // one already accepted is drawn again, and only that one. Throws DrawError(TooFewValues) for a
@@ -92,9 +45,28 @@ template <FractionSource Source> SixNumbers drawSixDistinct(Source& source, std:
     if (valueCount < std::int32_t { drawSize })
         throw DrawError(
             DrawErrorKind::TooFewValues, "the bound allows fewer than six different numbers");
-    if (valueCount <= Detail::AcceptedBits::maxValueCount)
-        return Detail::drawSixDistinctWith<Detail::AcceptedBits>(source, bound);
-    return Detail::drawSixDistinctWith<Detail::AcceptedList>(source, bound);
+
+    SixNumbers numbers {};
+    for (std::size_t count = 0; count < drawSize; ++count) {
+        // The numbers accepted so far: at most five, so a plain search beats any set.
+        const auto accepted = std::span(numbers).first(count);
+        if (valueCount - std::int32_t(count) == 1) {
+            // One value is left, and redrawing could end on nothing else: take it at once. The
+            // fractions skipped (some 2^24 for a bound of -5, whose last value is often 1, which
+            // only a fraction of exactly 0 gives) change nothing shown, as every click reseeds.
+            // The six values are consecutive and sum to 6 * lowest + 15.
+            const std::int32_t sumOfAll = 6 * lowestValue(bound) + 15;
+            numbers[count]
+                = narrowToInt16(sumOfAll - std::accumulate(accepted.begin(), accepted.end(), 0));
+            break;
+        }
+        std::int16_t number;
+        do {
+            number = narrowToInt16(GetRandomInteger(source, 1, bound));
+        } while (std::ranges::find(accepted, number) != accepted.end());
+        numbers[count] = number;
+    }
+    return numbers;
 }
 
 // One click's draw: reseed, read the bound from its text, draw six different numbers.

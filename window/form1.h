@@ -40,14 +40,14 @@ private:
 
     Plivarn::Generator m_generator;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLineEdit* Text1;
-    QLabel* Label7;
-    QPushButton* Command1;
-    QLabel* Label8;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label8 = nullptr;
 };

@@ -9,8 +9,23 @@ using namespace Plivarn;
 
 Q_DECLARE_METATYPE(Plivarn::DrawErrorKind)
 Q_DECLARE_METATYPE(Plivarn::SixNumbers)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
+
+// The draw as the plain redraw loop, without taking the last value left at once: what
+// drawSixDistinct must match number for number.
+template <FractionSource Source> SixNumbers referenceDraw(Source& source, std::int16_t bound)
+{
+    SixNumbers numbers {};
+    for (std::size_t count = 0; count < drawSize; ++count) {
+        const auto accepted = std::span(numbers).first(count);
+        do {
+            numbers[count] = narrowToInt16(GetRandomInteger(source, 1, bound));
+        } while (std::ranges::find(accepted, numbers[count]) != accepted.end());
+    }
+    return numbers;
+}
 
 SixNumbers sorted(SixNumbers numbers)
 {
@@ -35,6 +50,10 @@ private slots:
     void drawsSixDistinctNumbersInRange();
     void smallestBoundsGiveEveryValue_data();
     void smallestBoundsGiveEveryValue();
+    void lastValueLeftIsTakenAtOnce_data();
+    void lastValueLeftIsTakenAtOnce();
+    void lastValueLeftMatchesTheFullLoop_data();
+    void lastValueLeftMatchesTheFullLoop();
     void boundsWithFewerThanSixValuesAreRefused();
     void drawFromTextReseedsThenDraws();
     void drawFromTextFailsBeforeDrawing_data();
@@ -56,7 +75,6 @@ void TestSixDraw::drawsSixDistinctNumbersInRange_data()
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
 
-    // Both sides of 64 possible values, where the draw changes how it remembers numbers.
     QTest::newRow("preset 45") << 45 << 1 << 45;
     QTest::newRow("64") << 64 << 1 << 64;
     QTest::newRow("65") << 65 << 1 << 65;
@@ -99,6 +117,68 @@ void TestSixDraw::smallestBoundsGiveEveryValue()
     Generator generator(static_cast<std::uint64_t>(bound + 100));
     for (int run = 0; run < 3; ++run)
         QCOMPARE(sorted(drawSixDistinct(generator, static_cast<std::int16_t>(bound))), values);
+}
+
+void TestSixDraw::lastValueLeftIsTakenAtOnce_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<std::vector<int>>("values"); // what the full loop draws, in order
+    QTest::addColumn<SixNumbers>("expected");
+    QTest::addColumn<int>("fractionsTaken");
+
+    QTest::newRow("6, last value after many redraws")
+        << 6 << std::vector { 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 1, 2, 6 }
+        << SixNumbers { 1, 2, 3, 4, 5, 6 } << 5;
+    QTest::newRow("6, highest value drawn first")
+        << 6 << std::vector { 6, 1, 2, 3, 4, 1, 6, 5 } << SixNumbers { 6, 1, 2, 3, 4, 5 } << 5;
+    QTest::newRow("6, repeats before the fifth number")
+        << 6 << std::vector { 3, 3, 1, 3, 6, 2, 2, 4, 4, 5 } << SixNumbers { 3, 1, 6, 2, 4, 5 }
+        << 8;
+    QTest::newRow("6, last value right after the fifth")
+        << 6 << std::vector { 2, 4, 6, 1, 3, 5 } << SixNumbers { 2, 4, 6, 1, 3, 5 } << 5;
+    QTest::newRow("-5, 1 left to the end") << -5 << std::vector { -4, 0, -4, -1, -3, -2, -2, 0, 1 }
+                                           << SixNumbers { -4, 0, -1, -3, -2, 1 } << 6;
+    QTest::newRow("-5, 1 drawn first") << -5 << std::vector { 1, -4, -3, -2, -1, 1, -4, 0 }
+                                       << SixNumbers { 1, -4, -3, -2, -1, 0 } << 5;
+}
+
+void TestSixDraw::lastValueLeftIsTakenAtOnce()
+{
+    QFETCH(int, bound);
+    QFETCH(std::vector<int>, values);
+    QFETCH(SixNumbers, expected);
+    QFETCH(int, fractionsTaken);
+
+    ScriptedFractions full(fractionsFor(values, bound));
+    QCOMPARE(referenceDraw(full, static_cast<std::int16_t>(bound)), expected);
+    QCOMPARE(full.consumed(), values.size());
+
+    ScriptedFractions source(fractionsFor(values, bound));
+    QCOMPARE(drawSixDistinct(source, static_cast<std::int16_t>(bound)), expected);
+    QCOMPARE(source.consumed(), std::size_t(fractionsTaken));
+}
+
+void TestSixDraw::lastValueLeftMatchesTheFullLoop_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("seeds");
+
+    QTest::newRow("6") << 6 << 2000;
+    QTest::newRow("-5") << -5 << 4; // the full loop takes some 2^24 fractions a draw
+    QTest::newRow("7") << 7 << 2000; // never fewer than two values left
+}
+
+void TestSixDraw::lastValueLeftMatchesTheFullLoop()
+{
+    QFETCH(int, bound);
+    QFETCH(int, seeds);
+
+    for (int seed = 0; seed < seeds; ++seed) {
+        Generator shortcut(static_cast<std::uint64_t>(seed));
+        Generator full = shortcut;
+        QCOMPARE(drawSixDistinct(shortcut, static_cast<std::int16_t>(bound)),
+            referenceDraw(full, static_cast<std::int16_t>(bound)));
+    }
 }
 
 void TestSixDraw::boundsWithFewerThanSixValuesAreRefused()
