@@ -5,9 +5,10 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include <bcrypt.h>
 #include <cstdio>
-#include <windows.h> // before bcrypt.h, which uses its types
+#include <windows.h>
+// bcrypt.h uses the types of windows.h without including it.
+#include <bcrypt.h>
 #else
 #include <sys/random.h>
 #endif

@@ -16,6 +16,8 @@ namespace {
 QFont resultBoxFont()
 {
     QFont font(QStringLiteral("David"), 48);
+    // David CLM by its own name: the David that the Windows program carries.
+    font.setFamilies({ QStringLiteral("David"), QStringLiteral("David CLM") });
     font.setWeight(QFont::Weight(350));
     font.setStyleHint(QFont::Serif); // where David is missing, the numbers show in some serif
     font.setItalic(false);

@@ -1,7 +1,8 @@
+#include "carriedfont.h"
 #include "form1.h"
+#include "windowicon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -9,7 +10,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Plivarn"));
     QApplication::setApplicationVersion(QStringLiteral(PLIVARN_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(PLIVARN_DESKTOP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plivarn.xpm")));
+    QApplication::setWindowIcon(windowIcon());
+    addCarriedDavid();
 
     Form1 form;
     form.show();

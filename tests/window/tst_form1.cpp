@@ -201,6 +201,19 @@ void TestForm1::fixedTexts()
     QCOMPARE(control<QLabel>("Label8")->layoutDirection(), Qt::RightToLeft);
 }
 
+// Whether font shows culmus's David CLM. By the face, not the name: Windows reports a font that
+// it substitutes for "David" by the name asked for.
+static bool showsDavidClm(const QFont& font)
+{
+    QFont davidClm(QStringLiteral("David CLM"), font.pointSize());
+    davidClm.setWeight(font.weight());
+    const QString sample = QStringLiteral("0123456789-");
+    const QStringList names { QStringLiteral("David CLM"), QStringLiteral("David") };
+    return names.contains(QFontInfo(font).family())
+        && QFontMetricsF(font).tightBoundingRect(sample)
+        == QFontMetricsF(davidClm).tightBoundingRect(sample);
+}
+
 void TestForm1::resultBoxFontAndFrame()
 {
     for (const QString& name : resultBoxNames) {
@@ -215,7 +228,7 @@ void TestForm1::resultBoxFontAndFrame()
         QCOMPARE(label->lineWidth(), 1);
         QCOMPARE(label->alignment(), Qt::AlignCenter);
         if (QFontDatabase::families().contains(QStringLiteral("David CLM")))
-            QCOMPARE(QFontInfo(font).family(), QStringLiteral("David CLM"));
+            QVERIFY(showsDavidClm(font));
     }
     if (!QFontDatabase::families().contains(QStringLiteral("David CLM")))
         QSKIP("The culmus fonts are not installed");

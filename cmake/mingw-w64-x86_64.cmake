@@ -1,0 +1,24 @@
+# Cross-builds 64-bit Windows programs with Debian's MinGW-w64 (the posix thread model, which
+# Qt needs for std::thread) and runs the results under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(triple x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${triple}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
+set(CMAKE_RC_COMPILER ${triple}-windres)
+
+# The Qt made by scripts/build-qt-windows lives outside the MinGW root; both are searched.
+set(PLIVARN_WINDOWS_QT_PREFIX /opt/plivarn/qt6-mingw-w64 CACHE PATH "The static Qt for Windows")
+set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${PLIVARN_WINDOWS_QT_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+endif()
+
+# No DLL of MinGW's own beside the program: the C++ runtime and winpthreads go in statically.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -1,0 +1,13 @@
+#include "carriedfont.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+void addCarriedDavid()
+{
+#ifdef PLIVARN_CARRIES_DAVID
+    const QString resolved = QFontInfo(QFont(QStringLiteral("David"))).family();
+    if (!resolved.startsWith(QStringLiteral("David")))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DavidCLM-Medium.otf"));
+#endif
+}
