@@ -5,7 +5,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Plivarn is one small window with Hebrew texts: type the highest number,"
     "press the button, and it draws six different random whole numbers from 1"
     "up to it, shown in the order they were drawn.")
-set(CPACK_PACKAGE_CONTACT "Plivarn developers <developers@plivarn.org>")
+set(CPACK_PACKAGE_CONTACT ${PLIVARN_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -13,4 +13,3 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The result boxes' font, David, comes with culmus; without it they fall back to another serif.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS culmus)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://plivarn.org/")

@@ -1,12 +1,30 @@
 #include "carriedfont.h"
+#include "commandline.h"
 #include "form1.h"
+#include "startup.h"
 #include "windowicon.h"
 
-#include <QApplication>
+namespace {
+
+std::optional<int> answerCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return answerCommandLine(arguments, out, err);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
+    // Qt's own options never reach the window: the program reads no command line.
+    int qtArgc = 1;
+    const auto app = openApplication(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Plivarn"));
     QApplication::setApplicationVersion(QStringLiteral(PLIVARN_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(PLIVARN_DESKTOP_ID));

@@ -109,7 +109,7 @@ class PlivarnExeTest(unittest.TestCase):
         self.click(*BUTTON_CENTRE)
         wait_for(lambda: self.drawn(before), "a new draw")
         if os.environ.get("PLIVARN_SCREENSHOT"):
-            run("import", "-window", str(self.window), os.environ["PLIVARN_SCREENSHOT"])
+            run("import", "-frame", "-window", str(self.window), os.environ["PLIVARN_SCREENSHOT"])
 
     def test_4_closing_the_window_ends_the_program(self):
         run("wmctrl", "-i", "-c", str(self.window))

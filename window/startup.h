@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+// Opens the application on a display. Where an X display and, failing it, a Wayland one exist,
+// the X display is taken (XWayland in a Wayland session), since only there can the window be
+// centred; QT_QPA_PLATFORM chooses otherwise. Where no display can be opened, says so in one
+// line on standard error and ends the program with status 1, where Qt would abort.
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
