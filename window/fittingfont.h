@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
+#include <QRectF>
+#include <QStringList>
 
-// font itself if the ink of text fits width at its size, else the same font at the largest
-// whole point size at which it does.
-QFont fittingFont(const QFont& font, const QString& text, int width);
+class QPaintDevice;
 
-// The width of the ink of text in font, which is what must show whole.
-int inkWidth(const QFont& font, const QString& text);
+// The ink of text in font, as device measures it: its tight bounding rectangle, relative to the
+// start of the text's baseline.
+QRectF inkRect(const QFont& font, const QString& text, const QPaintDevice* device);
+
+// font at the largest size, up to its own, at which the ink of every one of texts fits within
+// space on device. Below the font's own size, sizes go in quarter points (whole pixels for a
+// font given in pixels), so that fractional scale factors keep all they can.
+QFont fittingFont(
+    const QFont& font, const QStringList& texts, const QSizeF& space, const QPaintDevice* device);

@@ -1,9 +1,13 @@
 #include "form1.h"
 
+#include "boundtext.h"
+#include "drawannouncement.h"
 #include "fittingfont.h"
+#include "resultbox.h"
 #include "sixdraw.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,19 +30,39 @@ QFont resultBoxFont()
     return font;
 }
 
-// The platform's interface font, at no more than 9 points: the layout is fixed, and at larger
-// sizes the labels' texts would run into the button or out of the window.
+// The platform's interface font, at no more than 9 points, whether given in points or pixels:
+// the layout is fixed, and at larger sizes the labels' texts would run into the button or out of
+// the window.
 QFont interfaceFont()
 {
     QFont font = QApplication::font();
-    if (font.pointSizeF() > 9)
+    if (QFontInfo(font).pointSizeF() > 9)
         font.setPointSizeF(9);
     return font;
+}
+
+// Shrinks label's font until the label, sized to its text, fits room: a wide interface font
+// must not push it into the button or out of the window.
+void fitLabel(QLabel* label, const QSize& room)
+{
+    const auto tooLarge = [&] {
+        const QSize size = label->sizeHint();
+        return size.width() > room.width() || size.height() > room.height();
+    };
+    QFont font = label->font();
+    // Counted here, not read back: the matched font rounds to whole pixels.
+    for (qreal size = QFontInfo(font).pointSizeF(); tooLarge() && size > 1;) {
+        size -= 0.25;
+        font.setPointSizeF(size);
+        label->setFont(font);
+    }
+    label->adjustSize();
 }
 
 // Labels whose Hebrew text must read from right to left, while the window itself is not mirrored.
 void makeRightToLeftText(QLabel* label)
 {
+    label->setTextFormat(Qt::PlainText);
     label->setLayoutDirection(Qt::RightToLeft);
     label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
@@ -59,13 +83,22 @@ QString errorText(Plivarn::DrawErrorKind kind)
     Q_UNREACHABLE();
 }
 
+// For a failure that no bound explains: the draw's own machinery, such as the system's entropy.
+const QString unexpectedErrorText = QStringLiteral("אירעה תקלה, וההגרלה לא בוצעה.\n"
+                                                   "אפשר לנסות שוב.");
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
+    : Form1(std::make_unique<Plivarn::GeneratorSource>(), parent)
+{ }
+
+Form1::Form1(std::unique_ptr<Plivarn::DrawSource> source, QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
+    , m_source(std::move(source))
 {
     setWindowTitle(QStringLiteral("Plivarn"));
     setLayoutDirection(Qt::LeftToRight);
@@ -74,29 +107,30 @@ Form1::Form1(QWidget* parent)
     placeControls();
     centreOnScreen();
     Text1->setFocus();
+    // As when Tab reaches the box: typing replaces the preset bound.
+    Text1->selectAll();
 }
+
+Form1::~Form1() = default;
 
 void Form1::createControls()
 {
-    Label1 = new QLabel(this);
-    Label2 = new QLabel(this);
-    Label3 = new QLabel(this);
-    Label4 = new QLabel(this);
-    Label5 = new QLabel(this);
-    Label6 = new QLabel(this);
+    Label1 = new ResultBox(this);
+    Label2 = new ResultBox(this);
+    Label3 = new ResultBox(this);
+    Label4 = new ResultBox(this);
+    Label5 = new ResultBox(this);
+    Label6 = new ResultBox(this);
     Text1 = new QLineEdit(QStringLiteral("45"), this);
     Label7 = new QLabel(QStringLiteral("מספרים בין 1 ל"), this);
     Command1 = new QPushButton(QStringLiteral("בחר"), this);
     Label8 = new QLabel(QStringLiteral("נבנה ע\"י Tamsivor"), this);
+    m_announcement = new DrawAnnouncement(this);
     nameControls();
 
     const auto boxes = resultBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        QLabel* box = boxes[i];
-        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        box->setLineWidth(1);
-        box->setAlignment(Qt::AlignCenter);
-        box->setIndent(0);
+        ResultBox* box = boxes[i];
         box->setFont(resultBoxFont());
         // No accessible name: a label's name is its text, so a screen reader reads the number.
         box->setAccessibleDescription(QStringLiteral("תוצאה %1 מתוך 6").arg(i + 1));
@@ -112,7 +146,8 @@ void Form1::createControls()
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &Form1::dispatchClick);
 
-    Label8->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The same border as the result boxes'.
+    Label8->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label8->setLineWidth(1);
     makeRightToLeftText(Label8);
 
@@ -136,17 +171,33 @@ void Form1::placeControls()
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setGeometry(8 + 72 * static_cast<int>(i), 16, 60, 67);
     Text1->setGeometry(80, 104, 33, 19);
-    Label7->move(120, 104);
-    Label7->adjustSize();
     Command1->setGeometry(216, 96, 81, 33);
-    Label8->move(320, 136);
-    Label8->adjustSize();
     setFixedSize(446, 157);
+    Label7->move(120, 104);
+    fitLabel(Label7, QSize(Command1->x() - Label7->x(), height() - Label7->y()));
+    Label8->move(320, 136);
+    fitLabel(Label8, QSize(width() - Label8->x(), height() - Label8->y()));
 }
 
+// The whole window, frame included, in the middle of the screen. Until a window manager has
+// framed it, the frame is the window itself.
 void Form1::centreOnScreen()
 {
-    move(screen()->availableGeometry().center() - rect().center());
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+bool Form1::event(QEvent* event)
+{
+    // By the time the window is first active, a window manager has framed it: centre it again
+    // with its frame.
+    if (event->type() == QEvent::WindowActivate && !m_centredWithFrame) {
+        m_centredWithFrame = true;
+        if (frameGeometry() != geometry())
+            centreOnScreen();
+    }
+    return QWidget::event(event);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -167,27 +218,31 @@ void Form1::dispatchClick()
     try {
         Command1_Click();
     } catch (const Plivarn::DrawError& error) {
-        showDrawError(error);
+        showError(errorText(error.kind()));
+    } catch (const std::exception&) {
+        showError(unexpectedErrorText);
     }
 }
 
 void Form1::Command1_Click()
 {
-    const Plivarn::DrawResult draw
-        = Plivarn::drawFromText(m_generator, Text1->text().toStdString());
+    const Plivarn::DrawResult draw = Plivarn::drawFromText(*m_source, boundForDraw(Text1->text()));
+    QStringList texts;
+    for (const std::string& text : draw.texts)
+        texts << QString::fromStdString(text);
+    // One size for the whole row, the largest at which every number fits its box.
+    const QFont font = fittingFont(resultBoxFont(), texts, Label1->inkSpace().size(), Label1);
     const auto boxes = resultBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const QString text = QString::fromStdString(draw.texts[i]);
-        // Three characters do not fit at the usual size; that box alone gets a smaller one.
-        boxes[i]->setFont(fittingFont(resultBoxFont(), text, boxes[i]->contentsRect().width()));
-        boxes[i]->setText(text);
+        boxes[i]->setFont(font);
+        boxes[i]->setText(texts[qsizetype(i)]);
     }
+    m_announcement->announce(texts.join(u' '));
 }
 
-void Form1::showDrawError(const Plivarn::DrawError& error)
+void Form1::showError(const QString& text)
 {
-    QMessageBox box(
-        QMessageBox::Warning, windowTitle(), errorText(error.kind()), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("אישור"));
     box.exec();
@@ -196,7 +251,7 @@ void Form1::showDrawError(const Plivarn::DrawError& error)
     Text1->setFocus();
 }
 
-std::array<QLabel*, 6> Form1::resultBoxes() const
+std::array<ResultBox*, 6> Form1::resultBoxes() const
 {
     return { Label1, Label2, Label3, Label4, Label5, Label6 };
 }

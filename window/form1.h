@@ -1,17 +1,16 @@
 #pragma once
 
-#include "generator.h"
+#include "drawsource.h"
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
+class DrawAnnouncement;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace Plivarn {
-class DrawError;
-}
+class ResultBox;
 
 // The program's only window: the bound, the button and six boxes for a draw's numbers. Its
 // geometry is fixed, in logical pixels, and never mirrored: every position counts from the left.
@@ -19,9 +18,14 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
+    // Draws from the program's generator.
     explicit Form1(QWidget* parent = nullptr);
+    // Draws from source: for tests, which script the numbers.
+    explicit Form1(std::unique_ptr<Plivarn::DrawSource> source, QWidget* parent = nullptr);
+    ~Form1() override;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -34,18 +38,20 @@ private:
     void dispatchClick();
     // Draws from Text1's bound and shows the numbers; throws Plivarn::DrawError for a bad bound.
     void Command1_Click();
-    void showDrawError(const Plivarn::DrawError& error);
+    void showError(const QString& text);
 
-    std::array<QLabel*, 6> resultBoxes() const;
+    std::array<ResultBox*, 6> resultBoxes() const;
 
-    Plivarn::Generator m_generator;
+    std::unique_ptr<Plivarn::DrawSource> m_source;
+    DrawAnnouncement* m_announcement = nullptr;
+    bool m_centredWithFrame = false;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
+    ResultBox* Label1 = nullptr;
+    ResultBox* Label2 = nullptr;
+    ResultBox* Label3 = nullptr;
+    ResultBox* Label4 = nullptr;
+    ResultBox* Label5 = nullptr;
+    ResultBox* Label6 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* Label7 = nullptr;
     QPushButton* Command1 = nullptr;

@@ -1,8 +1,6 @@
-#include "carriedfont.h"
 #include "commandline.h"
 #include "form1.h"
 #include "startup.h"
-#include "windowicon.h"
 
 namespace {
 
@@ -24,12 +22,7 @@ int main(int argc, char* argv[])
         return *status;
     // Qt's own options never reach the window: the program reads no command line.
     int qtArgc = 1;
-    const auto app = openApplication(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Plivarn"));
-    QApplication::setApplicationVersion(QStringLiteral(PLIVARN_VERSION_TEXT));
-    QApplication::setDesktopFileName(QStringLiteral(PLIVARN_DESKTOP_ID));
-    QApplication::setWindowIcon(windowIcon());
-    addCarriedDavid();
+    const auto application = openApplication(qtArgc, argv);
 
     Form1 form;
     form.show();

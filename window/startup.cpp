@@ -1,5 +1,12 @@
 #include "startup.h"
 
+#include "accessibility.h"
+#include "carriedfont.h"
+#include "windowicon.h"
+
+#include <QAccessible>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,6 +60,28 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     heldMessages().append({ type, context.category, text });
 }
 
+// The program's texts are Hebrew whatever the locale, and so are Qt's own where Qt has them;
+// without the translation they stay English. Its right-to-left direction becomes the
+// application's, which the window, never mirrored, overrides for itself.
+void loadQtHebrew(QApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(
+            QStringLiteral("qtbase_he"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+void setUp(QApplication& application)
+{
+    QApplication::setApplicationName(QStringLiteral("Plivarn"));
+    QApplication::setApplicationVersion(QStringLiteral(PLIVARN_VERSION_TEXT));
+    QApplication::setDesktopFileName(QStringLiteral(PLIVARN_DESKTOP_ID));
+    QApplication::setWindowIcon(windowIcon());
+    loadQtHebrew(application);
+    QAccessible::installFactory(accessibleInterface);
+    addCarriedDavid();
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
@@ -70,5 +99,6 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
         qt_message_output(message.type, context, message.text);
     }
     heldMessages().clear();
+    setUp(*application);
     return application;
 }

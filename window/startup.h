@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <memory>
 
-// Opens the application on a display. Where an X display and, failing it, a Wayland one exist,
+// Opens the application on a display and sets it up for the window: its names and icon, Qt's
+// own texts in Hebrew (the context menu of the text box), the program's accessible interfaces
+// and, on Windows, the font it carries. Where an X display and, failing it, a Wayland one exist,
 // the X display is taken (XWayland in a Wayland session), since only there can the window be
 // centred; QT_QPA_PLATFORM chooses otherwise. Where no display can be opened, says so in one
 // line on standard error and ends the program with status 1, where Qt would abort.

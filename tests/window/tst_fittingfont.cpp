@@ -1,54 +1,100 @@
 #include "fittingfont.h"
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QTest>
 
 class TestFittingFont : public QObject {
     Q_OBJECT
 
 private slots:
-    void fitsTheWidth_data();
-    void fitsTheWidth();
+    void initTestCase();
+    void fitsTheSpace_data();
+    void fitsTheSpace();
+    void pixelFontsFitInPixels();
+
+private:
+    QImage m_device { 60, 67, QImage::Format_RGB32 }; // a paint device at 96 dpi
 };
 
-void TestFittingFont::fitsTheWidth_data()
+namespace {
+
+// A result box's ink space: its inside less 3 pixels each side.
+const QSizeF space(52, 59);
+
+QFont david()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("keepsSize");
-
-    QTest::newRow("one digit") << "7" << true;
-    QTest::newRow("minus and one digit") << "-4" << true;
-    QTest::newRow("two wide digits") << "60" << true;
-    QTest::newRow("three digits") << "999" << false;
-    QTest::newRow("minus and two digits") << "-98" << false;
-    QTest::newRow("six characters") << "-32767" << false;
-}
-
-// Against the result boxes' font and inner width, as the window uses it.
-void TestFittingFont::fitsTheWidth()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, keepsSize);
-    if (!QFontDatabase::families().contains(QStringLiteral("David CLM")))
-        QSKIP("The sizes below hold for David CLM, from the culmus fonts");
-
-    const int width = 58;
     QFont font(QStringLiteral("David"), 48);
     font.setWeight(QFont::Weight(350));
-    const QFont fitted = fittingFont(font, text, width);
+    return font;
+}
 
-    QVERIFY(inkWidth(fitted, text) <= width);
-    QCOMPARE(fitted.family(), font.family());
-    QCOMPARE(fitted.weight(), font.weight());
-    if (keepsSize) {
-        QCOMPARE(fitted.pointSize(), 48);
-    } else {
-        // The largest size that fits: one point more does not.
-        QVERIFY(fitted.pointSize() < 48);
-        QFont larger = fitted;
-        larger.setPointSize(fitted.pointSize() + 1);
-        QVERIFY(inkWidth(larger, text) > width);
+} // namespace
+
+void TestFittingFont::initTestCase()
+{
+    m_device.setDotsPerMeterX(3780);
+    m_device.setDotsPerMeterY(3780);
+    if (!QFontDatabase::families().contains(QStringLiteral("David CLM")))
+        QSKIP("The sizes below hold for David CLM, from the culmus fonts");
+}
+
+void TestFittingFont::fitsTheSpace_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("keepsSize");
+
+    QTest::newRow("one digit") << QStringList { "7" } << true;
+    QTest::newRow("minus and one digit") << QStringList { "-4" } << true;
+    QTest::newRow("two narrow digits") << QStringList { "11" } << true;
+    QTest::newRow("two wide digits") << QStringList { "60" } << false;
+    QTest::newRow("every two-digit number") << [] {
+        QStringList all;
+        for (int n = 10; n <= 99; ++n)
+            all << QString::number(n);
+        return all;
+    }() << false;
+    QTest::newRow("three digits") << QStringList { "999" } << false;
+    QTest::newRow("minus and two digits") << QStringList { "-98" } << false;
+    QTest::newRow("a row with one wide number") << QStringList { "1", "2", "808" } << false;
+    QTest::newRow("six characters") << QStringList { "-32767" } << false;
+}
+
+void TestFittingFont::fitsTheSpace()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, keepsSize);
+
+    const QFont fitted = fittingFont(david(), texts, space, &m_device);
+    QCOMPARE(fitted.family(), QStringLiteral("David"));
+    QCOMPARE(fitted.weight(), QFont::Weight(350));
+    for (const QString& text : texts) {
+        const QRectF ink = inkRect(fitted, text, &m_device);
+        QVERIFY2(ink.width() <= space.width() && ink.height() <= space.height(), qPrintable(text));
     }
+    if (keepsSize) {
+        QCOMPARE(fitted.pointSizeF(), 48.0);
+        return;
+    }
+    // The largest size that fits, to a quarter point: a quarter more does not, for some text.
+    QVERIFY(fitted.pointSizeF() < 48);
+    QFont larger = fitted;
+    larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+    QVERIFY(std::ranges::any_of(texts, [&](const QString& text) {
+        return inkRect(larger, text, &m_device).width() > space.width();
+    }));
+}
+
+void TestFittingFont::pixelFontsFitInPixels()
+{
+    QFont inPixels = david();
+    inPixels.setPixelSize(64);
+    const QFont fitted = fittingFont(inPixels, { "999" }, space, &m_device);
+    QVERIFY(fitted.pixelSize() < 64);
+    QVERIFY(inkRect(fitted, "999", &m_device).width() <= space.width());
+    QFont larger = fitted;
+    larger.setPixelSize(fitted.pixelSize() + 1);
+    QVERIFY(inkRect(larger, "999", &m_device).width() > space.width());
 }
 
 QTEST_MAIN(TestFittingFont)

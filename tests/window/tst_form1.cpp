@@ -1,5 +1,10 @@
+#include "accessibility.h"
+#include "boundtext.h"
+#include "drawannouncement.h"
 #include "fittingfont.h"
 #include "form1.h"
+#include "resultbox.h"
+#include "scriptedfractions.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,9 +20,32 @@
 #include <memory>
 #include <set>
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 namespace {
 
 const QStringList resultBoxNames { "Label1", "Label2", "Label3", "Label4", "Label5", "Label6" };
+
+// A window's source that hands out a script's fractions: the numbers a click shows are known.
+class ScriptedSource final : public Plivarn::DrawSource {
+public:
+    explicit ScriptedSource(std::vector<float> fractions)
+        : m_script(std::move(fractions))
+    { }
+    float nextFraction() override { return m_script.nextFraction(); }
+    void reseed() override { }
+
+private:
+    ScriptedFractions m_script;
+};
+
+std::unique_ptr<Form1> scriptedForm(const std::vector<int>& values, int bound)
+{
+    auto form
+        = std::make_unique<Form1>(std::make_unique<ScriptedSource>(fractionsFor(values, bound)));
+    form->show();
+    return form;
+}
 
 } // namespace
 
@@ -25,6 +53,7 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -33,7 +62,8 @@ private slots:
     void clientAreaIsFixed();
     void labelsSizeToTheirTextInsideTheLayout();
     void noControlOverlapsAnotherOrLeavesTheWindow();
-    void largeDesktopFontKeepsTheLayout();
+    void desktopFontKeepsTheLayout_data();
+    void desktopFontKeepsTheLayout();
     void fixedTexts();
     void resultBoxFontAndFrame();
     void startState();
@@ -44,6 +74,11 @@ private slots:
     void keysOnTheButtonDraw();
     void clickDrawsSixDistinctNumbers_data();
     void clickDrawsSixDistinctNumbers();
+    void boxesShowTheNumbersInDrawOrder_data();
+    void boxesShowTheNumbersInDrawOrder();
+    void aRowSharesOneSize_data();
+    void aRowSharesOneSize();
+    void anUnexpectedFailureSaysSoAndTheProgramGoesOn();
     void badBoundKeepsTheNumbersAndSaysWhy_data();
     void badBoundKeepsTheNumbersAndSaysWhy();
     void typedOrPastedInput_data();
@@ -51,6 +86,8 @@ private slots:
     void everyNumberShowsWhole_data();
     void everyNumberShowsWhole();
     void screenReadersCanNameEveryControl();
+    void screenReadersReadTheBoundWhole();
+    void aDrawIsAnnouncedOnce();
 
 private:
     template <typename Control> Control* control(const QString& name) const
@@ -67,6 +104,11 @@ private:
 
     std::unique_ptr<Form1> m_form;
 };
+
+void TestForm1::initTestCase()
+{
+    QAccessible::installFactory(accessibleInterface);
+}
 
 void TestForm1::init()
 {
@@ -95,20 +137,31 @@ void TestForm1::clickWithBound(const QString& bound)
 }
 
 // Clicks and closes the message box the click may open; returns its text, empty for none.
+// What the box shows is checked once it is closed, so that a failing check leaves no modal box.
 QString TestForm1::clickClosingMessage()
 {
     QString message;
-    QTimer::singleShot(0, this, [&message] {
+    QString title;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QString okText;
+    QTimer::singleShot(0, this, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            QCOMPARE(box->windowTitle(), QStringLiteral("Plivarn"));
-            QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
-            QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("אישור"));
+            title = box->windowTitle();
+            direction = box->layoutDirection();
+            okText = box->button(QMessageBox::Ok)->text();
             message = box->text();
             box->accept();
         }
     });
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     QCoreApplication::processEvents();
+    if (!message.isEmpty()) {
+        [&] {
+            QCOMPARE(title, QStringLiteral("Plivarn"));
+            QCOMPARE(direction, Qt::RightToLeft);
+            QCOMPARE(okText, QStringLiteral("אישור"));
+        }();
+    }
     return message;
 }
 
@@ -159,12 +212,17 @@ void TestForm1::labelsSizeToTheirTextInsideTheLayout()
         "Label7 runs into Command1");
     QVERIFY2(label8->geometry().right() < m_form->width(), "Label8 ends outside the window");
     QCOMPARE(label7->frameShape(), QFrame::NoFrame);
-    QCOMPARE(label8->frameShape(), QFrame::Box);
+    // The same border as the result boxes.
+    QCOMPARE(label8->frameShape(), QFrame::Panel);
+    QCOMPARE(label8->frameShadow(), QFrame::Sunken);
+    for (const QLabel* label : { label7, label8 })
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 void TestForm1::noControlOverlapsAnotherOrLeavesTheWindow()
 {
-    const QList<QWidget*> controls = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](QWidget* child) { return qobject_cast<DrawAnnouncement*>(child); });
     QCOMPARE(controls.size(), 10);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         QVERIFY2(m_form->rect().contains(controls[i]->geometry()),
@@ -175,17 +233,46 @@ void TestForm1::noControlOverlapsAnotherOrLeavesTheWindow()
     }
 }
 
-void TestForm1::largeDesktopFontKeepsTheLayout()
+void TestForm1::desktopFontKeepsTheLayout_data()
 {
-    const QFont desktopFont = QApplication::font();
-    QApplication::setFont(QFont(desktopFont.family(), 16));
-    Form1 form;
+    QTest::addColumn<QFont>("desktopFont");
+
+    const QFont usual = QApplication::font();
+    QTest::newRow("usual") << usual;
+    QTest::newRow("16 points") << QFont(usual.family(), 16);
+    QFont inPixels = usual;
+    inPixels.setPixelSize(24);
+    QTest::newRow("24 pixels") << inPixels;
+    // A face wider than the usual one, as a desktop may set.
+    QFont wide = usual;
+    wide.setLetterSpacing(QFont::PercentageSpacing, 160);
+    QTest::newRow("wide face") << wide;
+    QFont wideAndLarge = wide;
+    wideAndLarge.setPointSize(14);
+    QTest::newRow("wide and large face") << wideAndLarge;
+}
+
+// The labels keep their places and size themselves to their texts, shrinking them where they
+// would otherwise run into the button or out of the window.
+void TestForm1::desktopFontKeepsTheLayout()
+{
+    QFETCH(QFont, desktopFont);
+
+    const QFont usual = QApplication::font();
     QApplication::setFont(desktopFont);
+    Form1 form;
+    QApplication::setFont(usual);
 
     const auto* label7 = form.findChild<QLabel*>(QStringLiteral("Label7"));
     const auto* label8 = form.findChild<QLabel*>(QStringLiteral("Label8"));
+    QCOMPARE(label7->pos(), QPoint(120, 104));
+    QCOMPARE(label8->pos(), QPoint(320, 136));
+    QCOMPARE(label7->size(), label7->sizeHint());
+    QCOMPARE(label8->size(), label8->sizeHint());
     QVERIFY(label7->geometry().right() < form.findChild<QWidget*>(QStringLiteral("Command1"))->x());
-    QVERIFY(label8->geometry().right() < form.width());
+    QVERIFY(form.rect().contains(label7->geometry()));
+    QVERIFY(form.rect().contains(label8->geometry()));
+    QVERIFY(QFontInfo(label7->font()).pointSizeF() <= 9.01);
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label1"))->font().pointSize(), 48);
 }
 
@@ -239,6 +326,10 @@ void TestForm1::startState()
     QCOMPARE(shownNumbers(), QStringList(6, QString()));
     QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("45"));
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
+    // Selected, as when Tab reaches it, so that what is typed replaces it.
+    QCOMPARE(control<QLineEdit>("Text1")->selectedText(), QStringLiteral("45"));
+    QTest::keyClicks(control<QWidget>("Text1"), "10");
+    QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("10"));
 }
 
 void TestForm1::tabMovesBetweenTextAndButtonOnly()
@@ -331,6 +422,77 @@ void TestForm1::clickDrawsSixDistinctNumbers()
     }
 }
 
+void TestForm1::boxesShowTheNumbersInDrawOrder_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<std::vector<int>>("drawn"); // what the script draws, repeats included
+    QTest::addColumn<QStringList>("shown"); // Label1 to Label6
+
+    QTest::newRow("45, with repeats") << 45 << std::vector { 7, 7, 12, 30, 1, 30, 45, 2 }
+                                      << QStringList { "7", "12", "30", "1", "45", "2" };
+    QTest::newRow("45, falling") << 45 << std::vector { 45, 40, 33, 20, 9, 1 }
+                                 << QStringList { "45", "40", "33", "20", "9", "1" };
+    QTest::newRow("-5, the last value left") << -5 << std::vector { 0, -4, -1, -3, -2 }
+                                             << QStringList { "0", "-4", "-1", "-3", "-2", "1" };
+}
+
+// Label1, the leftmost box, shows the first number drawn, and Label6 the sixth: neither sorted
+// nor filled from the right.
+void TestForm1::boxesShowTheNumbersInDrawOrder()
+{
+    QFETCH(int, bound);
+    QFETCH(std::vector<int>, drawn);
+    QFETCH(QStringList, shown);
+
+    m_form = scriptedForm(drawn, bound);
+    clickWithBound(QString::number(bound));
+    QCOMPARE(shownNumbers(), shown);
+}
+
+void TestForm1::aRowSharesOneSize_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<std::vector<int>>("drawn");
+
+    QTest::newRow("one three-digit number") << 999 << std::vector { 1, 999, 23, 4, 7, 44 };
+    QTest::newRow("three digits each") << 999 << std::vector { 111, 808, 232, 400, 777, 960 };
+    QTest::newRow("negative") << -98 << std::vector { -97, -1, 0, -50, -8, -88 };
+    QTest::newRow("two digits") << 45 << std::vector { 1, 45, 23, 40, 7, 44 };
+}
+
+// All six boxes of a draw show their numbers at one size: the smallest that any of them needs.
+void TestForm1::aRowSharesOneSize()
+{
+    QFETCH(int, bound);
+    QFETCH(std::vector<int>, drawn);
+
+    m_form = scriptedForm(drawn, bound);
+    clickWithBound(QString::number(bound));
+    const QFont font = box("Label1")->font();
+    for (const QString& name : resultBoxNames)
+        QCOMPARE(box(name)->font(), font);
+
+    const auto* label1 = qobject_cast<ResultBox*>(box("Label1"));
+    QFont designed = font;
+    designed.setPointSizeF(48);
+    qreal smallest = 48;
+    for (const QString& text : shownNumbers()) {
+        const QFont own = fittingFont(designed, { text }, label1->inkSpace().size(), label1);
+        smallest = std::min(smallest, own.pointSizeF());
+    }
+    QCOMPARE(font.pointSizeF(), smallest);
+}
+
+void TestForm1::anUnexpectedFailureSaysSoAndTheProgramGoesOn()
+{
+    // The script runs out after two fractions: a failure no bound explains.
+    m_form = scriptedForm({ 3, 4 }, 45);
+    const QString message = clickExpectingMessage(QStringLiteral("45"));
+    QVERIFY2(message.contains(QStringLiteral("תקלה")), qPrintable(message));
+    QCOMPARE(shownNumbers(), QStringList(6, QString()));
+    QVERIFY(m_form->isVisible());
+}
+
 void TestForm1::badBoundKeepsTheNumbersAndSaysWhy_data()
 {
     QTest::addColumn<QString>("bound");
@@ -379,22 +541,22 @@ void TestForm1::typedOrPastedInput_data()
                                 << "+" << false;
     QTest::newRow("hebrew letters") << false << "אבג"
                                     << "אבג" << false;
-    QTest::newRow("arabic-indic digits") << true << "٤٥"
-                                         << "٤٥" << false;
     QTest::newRow("fraction") << false << "4.5"
                               << "4.5" << false;
     QTest::newRow("exponent") << false << "1e2"
                               << "1e2" << false;
     QTest::newRow("too few numbers") << false << "5"
                                      << "5" << false;
-    QTest::newRow("tab inside") << true << "4	5"
-                                << "4	5" << false;
+    QTest::newRow("tab inside") << true << "4\t5"
+                                << "4\t5" << false;
     QTest::newRow("control character") << true
-                                       << ""
+                                       << "\x01"
                                           "45"
-                                       << ""
+                                       << "\x01"
                                           "45"
                                        << false;
+    QTest::newRow("superscript digits") << true << "\u00B2\u00B3"
+                                        << "\u00B2\u00B3" << false;
     QTest::newRow("four characters pasted") << true << "4567"
                                             << "456" << true;
     QTest::newRow("blank and number") << true << " 45"
@@ -403,6 +565,23 @@ void TestForm1::typedOrPastedInput_data()
                                << "+7" << true;
     QTest::newRow("negative") << false << "-9"
                               << "-9" << true;
+    // Text as people paste it: digits of other scripts, direction marks, the minus sign.
+    QTest::newRow("arabic-indic digits") << true << "\u0664\u0665"
+                                         << "\u0664\u0665" << true;
+    QTest::newRow("persian digits") << true << "\u06F4\u06F5"
+                                    << "\u06F4\u06F5" << true;
+    QTest::newRow("fullwidth digits") << true << "\uFF14\uFF15"
+                                      << "\uFF14\uFF15" << true;
+    QTest::newRow("right-to-left mark after") << true << "45\u200F"
+                                              << "45\u200F" << true;
+    QTest::newRow("left-to-right mark before") << true << "\u200E45"
+                                               << "\u200E45" << true;
+    QTest::newRow("arabic letter mark") << true << "\u061C45"
+                                        << "\u061C45" << true;
+    QTest::newRow("no-break space") << true << "\u00A045"
+                                    << "\u00A045" << true;
+    QTest::newRow("minus sign") << true << "\u22129"
+                                << "\u22129" << true;
 }
 
 // Whatever reaches Text1, by keys or by pasting, either draws or is refused with a message
@@ -432,10 +611,17 @@ void TestForm1::typedOrPastedInput()
 
     const QString message = clickClosingMessage();
     QCOMPARE(message.isEmpty(), draws);
-    if (draws)
-        QVERIFY(!shownNumbers().contains(QString()));
-    else
+    if (draws) {
+        // Read as the plain number: 1 to 45 from 45, -8 to 1 from -9, 1 to 456 from 456.
+        const int bound = QString::fromStdString(boundForDraw(held)).trimmed().toInt();
+        for (const QString& text : shownNumbers()) {
+            const int number = text.toInt();
+            QVERIFY2(
+                number >= std::min(1, bound + 1) && number <= std::max(1, bound), qPrintable(text));
+        }
+    } else {
         QCOMPARE(shownNumbers(), before);
+    }
 
     QCOMPARE(clickExpectingMessage(QStringLiteral("45")), QString());
 }
@@ -457,10 +643,10 @@ void TestForm1::everyNumberShowsWhole()
         clickWithBound(bound);
         for (const QString& name : resultBoxNames) {
             const QLabel* label = box(name);
-            QVERIFY2(inkWidth(label->font(), label->text()) <= label->contentsRect().width(),
-                qPrintable(label->text()));
-            if (label->text().size() <= 2)
-                QCOMPARE(label->font().pointSize(), 48);
+            const auto* resultBox = qobject_cast<const ResultBox*>(label);
+            const QRectF ink = inkRect(label->font(), label->text(), label);
+            QVERIFY2(ink.width() <= resultBox->inkSpace().width(), qPrintable(label->text()));
+            QVERIFY2(ink.height() <= resultBox->inkSpace().height(), qPrintable(label->text()));
         }
     }
 }
@@ -486,6 +672,43 @@ void TestForm1::screenReadersCanNameEveryControl()
         QCOMPARE(result->text(QAccessible::Name), box(resultBoxNames[i])->text());
         QVERIFY(result->text(QAccessible::Description).contains(QString::number(i + 1)));
     }
+}
+
+void TestForm1::screenReadersReadTheBoundWhole()
+{
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(control<QWidget>("Text1"));
+    QAccessibleTextInterface* textInterface = text->textInterface();
+    QVERIFY(textInterface);
+    for (const QString& bound :
+        { QStringLiteral("45"), QStringLiteral("abc"), QStringLiteral("-4") }) {
+        control<QLineEdit>("Text1")->setText(bound);
+        QCOMPARE(textInterface->characterCount(), bound.size());
+        QCOMPARE(textInterface->text(0, int(bound.size())), bound);
+        // One run of attributes over the whole text, from any offset.
+        for (int offset = 0; offset < bound.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            textInterface->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, bound.size());
+        }
+    }
+}
+
+void TestForm1::aDrawIsAnnouncedOnce()
+{
+    m_form = scriptedForm({ 7, 12, 30, 1, 45, 2 }, 45);
+    auto* announcement = m_form->findChild<DrawAnnouncement*>();
+    QVERIFY(announcement);
+    QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!announcement->isVisible());
+
+    clickWithBound(QStringLiteral("45"));
+    QVERIFY(announcement->isVisible());
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("7 12 30 1 45 2"));
+    QVERIFY(notification->state().invisible == false);
 }
 
 QTEST_MAIN(TestForm1)

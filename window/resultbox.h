@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A box for one number of a draw: a sunken frame, and the number painted centred by its ink, not
+// by its advance, so that every number sits in the middle whatever its digits' side bearings.
+// Its text stays a label's text, which screen readers read.
+class ResultBox : public QLabel {
+    Q_OBJECT
+
+public:
+    // The box's background kept between the frame and the ink, in logical pixels.
+    static constexpr int inkMargin = 3;
+
+    explicit ResultBox(QWidget* parent = nullptr);
+
+    // Where the ink may go: inside the frame and clear of it by inkMargin.
+    QRectF inkSpace() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
