@@ -1,16 +1,53 @@
 #include "fittingfont.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-bool fits(
-    const QFont& font, const QStringList& texts, const QSizeF& space, const QPaintDevice* device)
+// The smallest rectangle holding every pixel of image that is not transparent.
+QRect paintedPixels(const QImage& image)
+{
+    QRect painted;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* end = line + image.width();
+        const auto isInk = [](QRgb pixel) { return qAlpha(pixel) != 0; };
+        const auto* first = std::find_if(line, end, isInk);
+        if (first == end)
+            continue;
+        const auto* last = std::find_if(
+            std::make_reverse_iterator(end), std::make_reverse_iterator(first + 1), isInk)
+                               .base();
+        painted |= QRect(int(first - line), y, int(last - first), 1);
+    }
+    return painted;
+}
+
+// The most by which every one of texts can grow, in proportion, and still fit space.
+qreal growthToFit(const QFont& font, const QStringList& texts, const QSizeF& space,
+    const QPaintDevice* device, qreal scale)
+{
+    qreal growth = std::numeric_limits<qreal>::infinity();
+    for (const QString& text : texts) {
+        const QRectF ink = inkRect(font, text, device, scale);
+        if (!ink.isEmpty())
+            growth
+                = std::min({ growth, space.width() / ink.width(), space.height() / ink.height() });
+    }
+    return growth;
+}
+
+bool fits(const QFont& font, const QStringList& texts, const QSizeF& space,
+    const QPaintDevice* device, qreal scale)
 {
     return std::ranges::all_of(texts, [&](const QString& text) {
-        const QRectF ink = inkRect(font, text, device);
+        const QRectF ink = inkRect(font, text, device, scale);
         return ink.width() <= space.width() && ink.height() <= space.height();
     });
 }
@@ -32,29 +69,46 @@ QFont resized(QFont font, qreal size)
 
 } // namespace
 
-QRectF inkRect(const QFont& font, const QString& text, const QPaintDevice* device)
+QRectF inkRect(const QFont& font, const QString& text, const QPaintDevice* device, qreal scale)
 {
-    return QFontMetricsF(font, device).tightBoundingRect(text);
+    // Painted, not computed from the glyphs' metrics: hinting and antialiasing move the ink by
+    // a pixel or so, differently at every scale, and the margins count in pixels. The canvas
+    // holds the glyphs' boxes with a little to spare.
+    const QRectF glyphs = QFontMetricsF(font, device).boundingRect(text).adjusted(-2, -2, 2, 2);
+    const QPoint start(qCeil(-glyphs.left() * scale), qCeil(-glyphs.top() * scale));
+    QImage canvas(start.x() + qCeil(glyphs.right() * scale),
+        start.y() + qCeil(glyphs.bottom() * scale), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(start) / scale, text);
+    }
+    const QRect ink = paintedPixels(canvas).translated(-start);
+    return QRectF(QPointF(ink.topLeft()) / scale, QSizeF(ink.size()) / scale);
 }
 
-QFont fittingFont(
-    const QFont& font, const QStringList& texts, const QSizeF& space, const QPaintDevice* device)
+QFont fittingFont(const QFont& font, const QStringList& texts, const QSizeF& space,
+    const QPaintDevice* device, qreal scale)
 {
-    if (fits(font, texts, space, device))
+    // Each glyph falls on a fraction of a device pixel that depends on where the text starts,
+    // and where it is painted can widen its ink by a device pixel: keep that pixel spare.
+    const QSizeF room(space.width() - 1 / scale, space.height());
+    const qreal growth = growthToFit(font, texts, room, device, scale);
+    if (growth >= 1)
         return font;
     const qreal step = font.pointSizeF() > 0 ? 0.25 : 1;
     const qreal largest = sizeOf(font);
     // Ink grows about in proportion to the size: start from the size that proportion gives,
     // then step to the largest that fits, a few measurements instead of one per step.
-    qreal scale = 1;
-    for (const QString& text : texts) {
-        const QRectF ink = inkRect(font, text, device);
-        scale = std::min({ scale, space.width() / ink.width(), space.height() / ink.height() });
-    }
-    qreal size = std::clamp(std::floor(largest * scale / step) * step, step, largest - step);
-    while (size > step && !fits(resized(font, size), texts, space, device))
+    qreal size = std::clamp(std::floor(largest * growth / step) * step, step, largest - step);
+    while (size > step && !fits(resized(font, size), texts, room, device, scale))
         size -= step;
-    while (size + step < largest && fits(resized(font, size + step), texts, space, device))
+    while (size + step < largest && fits(resized(font, size + step), texts, room, device, scale))
         size += step;
     return resized(font, size);
 }

@@ -231,7 +231,8 @@ void Form1::Command1_Click()
     for (const std::string& text : draw.texts)
         texts << QString::fromStdString(text);
     // One size for the whole row, the largest at which every number fits its box.
-    const QFont font = fittingFont(resultBoxFont(), texts, Label1->inkSpace().size(), Label1);
+    const QFont font = fittingFont(
+        resultBoxFont(), texts, Label1->inkSpace().size(), Label1, Label1->devicePixelRatio());
     const auto boxes = resultBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setFont(font);

@@ -3,6 +3,7 @@
 #include "fittingfont.h"
 
 #include <QPainter>
+#include <cmath>
 
 ResultBox::ResultBox(QWidget* parent)
     : QLabel(parent)
@@ -24,8 +25,13 @@ void ResultBox::paintEvent(QPaintEvent* /*event*/)
     drawFrame(&painter);
     if (text().isEmpty())
         return;
-    const QRectF ink = inkRect(font(), text(), this);
+    // The scale painted at: the screen's pixel ratio, or that of an image rendered into.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF ink = inkRect(font(), text(), this, toDevice.m11());
+    // The text's start on a whole device pixel, as where its ink was measured.
+    const QPointF start = toDevice.map(inkSpace().center() - ink.center());
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(inkSpace().center() - ink.center(), text());
+    painter.drawText(
+        toDevice.inverted().map(QPointF(std::round(start.x()), std::round(start.y()))), text());
 }

@@ -21,6 +21,8 @@ namespace {
 
 // A result box's ink space: its inside less 3 pixels each side.
 const QSizeF space(52, 59);
+// The width that a fitted font's ink may take: a pixel is kept spare.
+const qreal inkWidth = space.width() - 1;
 
 QFont david()
 {
@@ -65,12 +67,12 @@ void TestFittingFont::fitsTheSpace()
     QFETCH(QStringList, texts);
     QFETCH(bool, keepsSize);
 
-    const QFont fitted = fittingFont(david(), texts, space, &m_device);
+    const QFont fitted = fittingFont(david(), texts, space, &m_device, 1);
     QCOMPARE(fitted.family(), QStringLiteral("David"));
     QCOMPARE(fitted.weight(), QFont::Weight(350));
     for (const QString& text : texts) {
-        const QRectF ink = inkRect(fitted, text, &m_device);
-        QVERIFY2(ink.width() <= space.width() && ink.height() <= space.height(), qPrintable(text));
+        const QRectF ink = inkRect(fitted, text, &m_device, 1);
+        QVERIFY2(ink.width() <= inkWidth && ink.height() <= space.height(), qPrintable(text));
     }
     if (keepsSize) {
         QCOMPARE(fitted.pointSizeF(), 48.0);
@@ -81,7 +83,7 @@ void TestFittingFont::fitsTheSpace()
     QFont larger = fitted;
     larger.setPointSizeF(fitted.pointSizeF() + 0.25);
     QVERIFY(std::ranges::any_of(texts, [&](const QString& text) {
-        return inkRect(larger, text, &m_device).width() > space.width();
+        return inkRect(larger, text, &m_device, 1).width() > inkWidth;
     }));
 }
 
@@ -89,12 +91,12 @@ void TestFittingFont::pixelFontsFitInPixels()
 {
     QFont inPixels = david();
     inPixels.setPixelSize(64);
-    const QFont fitted = fittingFont(inPixels, { "999" }, space, &m_device);
+    const QFont fitted = fittingFont(inPixels, { "999" }, space, &m_device, 1);
     QVERIFY(fitted.pixelSize() < 64);
-    QVERIFY(inkRect(fitted, "999", &m_device).width() <= space.width());
+    QVERIFY(inkRect(fitted, "999", &m_device, 1).width() <= inkWidth);
     QFont larger = fitted;
     larger.setPixelSize(fitted.pixelSize() + 1);
-    QVERIFY(inkRect(larger, "999", &m_device).width() > space.width());
+    QVERIFY(inkRect(larger, "999", &m_device, 1).width() > inkWidth);
 }
 
 QTEST_MAIN(TestFittingFont)

@@ -477,7 +477,8 @@ void TestForm1::aRowSharesOneSize()
     designed.setPointSizeF(48);
     qreal smallest = 48;
     for (const QString& text : shownNumbers()) {
-        const QFont own = fittingFont(designed, { text }, label1->inkSpace().size(), label1);
+        const QFont own = fittingFont(
+            designed, { text }, label1->inkSpace().size(), label1, label1->devicePixelRatio());
         smallest = std::min(smallest, own.pointSizeF());
     }
     QCOMPARE(font.pointSizeF(), smallest);
@@ -644,7 +645,8 @@ void TestForm1::everyNumberShowsWhole()
         for (const QString& name : resultBoxNames) {
             const QLabel* label = box(name);
             const auto* resultBox = qobject_cast<const ResultBox*>(label);
-            const QRectF ink = inkRect(label->font(), label->text(), label);
+            const QRectF ink
+                = inkRect(label->font(), label->text(), label, label->devicePixelRatio());
             QVERIFY2(ink.width() <= resultBox->inkSpace().width(), qPrintable(label->text()));
             QVERIFY2(ink.height() <= resultBox->inkSpace().height(), qPrintable(label->text()));
         }

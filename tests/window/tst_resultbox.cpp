@@ -1,0 +1,135 @@
+#include "carriedfont.h"
+#include "fittingfont.h"
+#include "resultbox.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QTest>
+#include <cmath>
+
+// Every text a box can show, painted by the real box at several scale factors, in David and in
+// the serif that stands in where David is missing: the ink keeps clear of the frame by the
+// box's margin and sits in the middle.
+class TestResultBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextSitsCentredClearOfTheFrame_data();
+    void everyTextSitsCentredClearOfTheFrame();
+};
+
+namespace {
+
+QFont boxFont(const QStringList& families)
+{
+    QFont font(families.first(), 48);
+    font.setFamilies(families);
+    font.setWeight(QFont::Weight(350));
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+// Every number a draw can show, from the lowest value of the lowest bound to the highest bound.
+QStringList everyText()
+{
+    QStringList texts;
+    for (int n = -98; n <= 999; ++n)
+        texts << QString::number(n);
+    return texts;
+}
+
+QImage rendered(ResultBox& box, qreal ratio)
+{
+    QImage image(
+        QSize(qCeil(box.width() * ratio), qCeil(box.height() * ratio)), QImage::Format_RGB32);
+    image.fill(Qt::magenta); // what the box leaves unpainted, at fractional ratios
+    image.setDevicePixelRatio(ratio);
+    box.render(&image);
+    return image;
+}
+
+// The device pixels in which image differs from empty: the ink, as painted.
+QRect inkPixels(const QImage& image, const QImage& empty)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* emptyLine = reinterpret_cast<const QRgb*>(empty.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != emptyLine[x])
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// What is wrong with ink (device pixels) in a box whose ink space, in device pixels, is space;
+// empty when nothing is. Ink may reach into a device pixel that the space covers only in part;
+// centring holds to a logical pixel.
+QString fault(const QRect& ink, const QRectF& space, qreal ratio)
+{
+    if (ink.isEmpty())
+        return QStringLiteral("no ink");
+    const QRectF painted(ink);
+    const QRectF allowed(QPointF(std::floor(space.left()), std::floor(space.top())),
+        QPointF(std::ceil(space.right()), std::ceil(space.bottom())));
+    if (!allowed.contains(painted))
+        return QStringLiteral("ink in the margin");
+    const QPointF offset = (painted.center() - space.center()) / ratio;
+    if (std::abs(offset.x()) > 1 || std::abs(offset.y()) > 1)
+        return QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y());
+    return {};
+}
+
+} // namespace
+
+void TestResultBox::initTestCase()
+{
+    addCarriedDavid();
+}
+
+void TestResultBox::everyTextSitsCentredClearOfTheFrame_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<qreal>("ratio");
+
+    const QFont david = boxFont({ "David", "David CLM" });
+    // No such family: the serif that the platform gives instead.
+    const QFont fallback = boxFont({ "Plivarn No Such Serif" });
+    for (const QFont& font : { david, fallback }) {
+        for (const qreal ratio : { 1.0, 1.25, 1.5, 2.0 }) {
+            QTest::addRow("%s at %g", qPrintable(QFontInfo(font).family()), ratio) << font << ratio;
+        }
+    }
+}
+
+void TestResultBox::everyTextSitsCentredClearOfTheFrame()
+{
+    QFETCH(QFont, font);
+    QFETCH(qreal, ratio);
+
+    ResultBox box;
+    box.resize(60, 67);
+    const QImage empty = rendered(box, ratio);
+    const QRectF space(box.inkSpace().topLeft() * ratio, box.inkSpace().size() * ratio);
+
+    QStringList faults;
+    for (const QString& text : everyText()) {
+        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio));
+        box.setText(text);
+        const QString found = fault(inkPixels(rendered(box, ratio), empty), space, ratio);
+        if (!found.isEmpty())
+            faults << QStringLiteral("%1 at %2 pt: %3")
+                          .arg(text)
+                          .arg(box.font().pointSizeF())
+                          .arg(found);
+    }
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 texts, among them: %2")
+                       .arg(faults.size())
+                       .arg(faults.mid(0, 5).join(QStringLiteral("; ")))));
+}
+
+QTEST_MAIN(TestResultBox)
+#include "tst_resultbox.moc"
