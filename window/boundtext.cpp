@@ -1,18 +1,21 @@
 #include "boundtext.h"
 
+#include <QList>
+
 std::string boundForDraw(const QString& typed)
 {
     QString plain;
     plain.reserve(typed.size());
-    for (const QChar c : typed) {
-        if (c.category() == QChar::Other_Format || c.isSpace())
+    // By code point: some scripts' digits, such as the mathematical ones, lie beyond U+FFFF.
+    for (const char32_t c : typed.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format || QChar::isSpace(c))
             plain += u' ';
-        else if (c.category() == QChar::Number_DecimalDigit)
-            plain += QChar(u'0' + c.digitValue());
-        else if (c == QChar(0x2212))
+        else if (QChar::category(c) == QChar::Number_DecimalDigit)
+            plain += QChar(u'0' + QChar::digitValue(c));
+        else if (c == U'\u2212')
             plain += u'-';
         else
-            plain += c;
+            plain += QString::fromUcs4(&c, 1);
     }
     return plain.toStdString();
 }

@@ -1,10 +1,15 @@
-// libFuzzer target: arbitrary bytes as the bound's text, through the conversion and the draw.
-// Each input must end in a DrawError of the kind a plain reading of the rules expects, or in six
-// different numbers within what the bound allows, with their decimal texts.
+// libFuzzer target: arbitrary bytes, read as UTF-8, as the text typed or pasted for the bound,
+// through the window's reading of it, the conversion and the draw. Each input must end in a
+// DrawError of the kind a plain reading of the rules expects, or in six different numbers within
+// what the bound allows, with their decimal texts.
 
+#include "boundtext.h"
 #include "generator.h"
 #include "sixdraw.h"
 
+#include <QChar>
+#include <QList>
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -31,27 +36,34 @@ void require(bool condition)
         std::abort();
 }
 
-// The bound's value by the rules, written independently of parseBound: blanks (space, tab) on
-// either side, an optional sign, ASCII digits. Values too large for any 16-bit bound come out
-// as 100000 with their sign; no value at all means the text is no number.
-std::optional<std::int32_t> expectedBound(std::string_view text)
+bool isBlank(char32_t c)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format;
+}
+
+// The bound's value by the rules, written independently of boundForDraw and parseBound: blanks
+// (any space, or an invisible format character) on either side, an optional sign (a minus, a
+// plus or U+2212 MINUS SIGN), decimal digits of any script. Values too large for any 16-bit
+// bound come out as 100000 with their sign; no value at all means the text is no number.
+std::optional<std::int32_t> expectedBound(std::u32string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     std::int32_t sign = 1;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        sign = text.front() == '-' ? -1 : 1;
+    if (!text.empty()
+        && (text.front() == U'-' || text.front() == U'+' || text.front() == U'\u2212')) {
+        sign = text.front() == U'+' ? 1 : -1;
         text.remove_prefix(1);
     }
     if (text.empty())
         return std::nullopt;
     std::int32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
+    for (const char32_t c : text) {
+        if (QChar::category(c) != QChar::Number_DecimalDigit)
             return std::nullopt;
-        value = std::min(value * 10 + (c - '0'), 100000);
+        value = std::min(value * 10 + QChar::digitValue(c), 100000);
     }
     return sign * value;
 }
@@ -73,14 +85,17 @@ void checkDraw(const DrawResult& result, std::int32_t bound)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QList<uint> codePoints = typed.toUcs4();
+    const std::u32string_view text(
+        reinterpret_cast<const char32_t*>(codePoints.constData()), std::size_t(codePoints.size()));
     const std::optional<std::int32_t> bound = expectedBound(text);
     const bool inRange = bound && *bound >= -32768 && *bound <= 32767;
     const bool tooFew = bound && *bound >= -4 && *bound <= 5;
 
     ReplayableSource source;
     try {
-        const DrawResult result = drawFromText(source, text);
+        const DrawResult result = drawFromText(source, boundForDraw(typed));
         require(inRange && !tooFew);
         checkDraw(result, *bound);
     } catch (const DrawError& error) {

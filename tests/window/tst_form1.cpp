@@ -1,5 +1,4 @@
 #include "accessibility.h"
-#include "boundtext.h"
 #include "drawannouncement.h"
 #include "fittingfont.h"
 #include "form1.h"
@@ -21,6 +20,8 @@
 #include <set>
 
 Q_DECLARE_METATYPE(std::vector<int>)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -528,61 +529,35 @@ void TestForm1::typedOrPastedInput_data()
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("held"); // what Text1 then holds
-    QTest::addColumn<bool>("draws");
+    QTest::addColumn<int>("bound"); // the bound drawn to; 0 where the text is refused
 
-    QTest::newRow("nothing") << false << ""
-                             << "" << false;
-    QTest::newRow("blanks") << false << "   "
-                            << "   " << false;
-    QTest::newRow("letters") << false << "abc"
-                             << "abc" << false;
-    QTest::newRow("minus alone") << false << "-"
-                                 << "-" << false;
-    QTest::newRow("plus alone") << false << "+"
-                                << "+" << false;
-    QTest::newRow("hebrew letters") << false << "אבג"
-                                    << "אבג" << false;
-    QTest::newRow("fraction") << false << "4.5"
-                              << "4.5" << false;
-    QTest::newRow("exponent") << false << "1e2"
-                              << "1e2" << false;
-    QTest::newRow("too few numbers") << false << "5"
-                                     << "5" << false;
-    QTest::newRow("tab inside") << true << "4\t5"
-                                << "4\t5" << false;
-    QTest::newRow("control character") << true
-                                       << "\x01"
-                                          "45"
-                                       << "\x01"
-                                          "45"
-                                       << false;
-    QTest::newRow("superscript digits") << true << "\u00B2\u00B3"
-                                        << "\u00B2\u00B3" << false;
-    QTest::newRow("four characters pasted") << true << "4567"
-                                            << "456" << true;
-    QTest::newRow("blank and number") << true << " 45"
-                                      << " 45" << true;
-    QTest::newRow("plus sign") << false << "+7"
-                               << "+7" << true;
-    QTest::newRow("negative") << false << "-9"
-                              << "-9" << true;
+    QTest::newRow("nothing") << false << u""_s << u""_s << 0;
+    QTest::newRow("blanks") << false << u"   "_s << u"   "_s << 0;
+    QTest::newRow("letters") << false << u"abc"_s << u"abc"_s << 0;
+    QTest::newRow("minus alone") << false << u"-"_s << u"-"_s << 0;
+    QTest::newRow("plus alone") << false << u"+"_s << u"+"_s << 0;
+    QTest::newRow("hebrew letters") << false << u"אבג"_s << u"אבג"_s << 0;
+    QTest::newRow("fraction") << false << u"4.5"_s << u"4.5"_s << 0;
+    QTest::newRow("exponent") << false << u"1e2"_s << u"1e2"_s << 0;
+    QTest::newRow("too few numbers") << false << u"5"_s << u"5"_s << 0;
+    QTest::newRow("tab inside") << true << u"4\t5"_s << u"4\t5"_s << 0;
+    QTest::newRow("mark inside") << true << u"4\u200F5"_s << u"4\u200F5"_s << 0;
+    QTest::newRow("control character") << true << u"\u000145"_s << u"\u000145"_s << 0;
+    QTest::newRow("superscript digits") << true << u"\u00B2\u00B3"_s << u"\u00B2\u00B3"_s << 0;
+    QTest::newRow("four characters pasted") << true << u"4567"_s << u"456"_s << 456;
+    QTest::newRow("blank and number") << true << u" 45"_s << u" 45"_s << 45;
+    QTest::newRow("plus sign") << false << u"+7"_s << u"+7"_s << 7;
+    QTest::newRow("negative") << false << u"-9"_s << u"-9"_s << -9;
     // Text as people paste it: digits of other scripts, direction marks, the minus sign.
-    QTest::newRow("arabic-indic digits") << true << "\u0664\u0665"
-                                         << "\u0664\u0665" << true;
-    QTest::newRow("persian digits") << true << "\u06F4\u06F5"
-                                    << "\u06F4\u06F5" << true;
-    QTest::newRow("fullwidth digits") << true << "\uFF14\uFF15"
-                                      << "\uFF14\uFF15" << true;
-    QTest::newRow("right-to-left mark after") << true << "45\u200F"
-                                              << "45\u200F" << true;
-    QTest::newRow("left-to-right mark before") << true << "\u200E45"
-                                               << "\u200E45" << true;
-    QTest::newRow("arabic letter mark") << true << "\u061C45"
-                                        << "\u061C45" << true;
-    QTest::newRow("no-break space") << true << "\u00A045"
-                                    << "\u00A045" << true;
-    QTest::newRow("minus sign") << true << "\u22129"
-                                << "\u22129" << true;
+    QTest::newRow("arabic-indic digits") << true << u"\u0664\u0665"_s << u"\u0664\u0665"_s << 45;
+    QTest::newRow("persian digits") << true << u"\u06F4\u06F5"_s << u"\u06F4\u06F5"_s << 45;
+    QTest::newRow("fullwidth digits") << true << u"\uFF14\uFF15"_s << u"\uFF14\uFF15"_s << 45;
+    QTest::newRow("mathematical digit") << true << u"\U0001D7D7"_s << u"\U0001D7D7"_s << 9;
+    QTest::newRow("right-to-left mark after") << true << u"45\u200F"_s << u"45\u200F"_s << 45;
+    QTest::newRow("left-to-right mark before") << true << u"\u200E45"_s << u"\u200E45"_s << 45;
+    QTest::newRow("arabic letter mark") << true << u"\u061C45"_s << u"\u061C45"_s << 45;
+    QTest::newRow("no-break space") << true << u"\u00A045"_s << u"\u00A045"_s << 45;
+    QTest::newRow("minus sign") << true << u"\u22129"_s << u"\u22129"_s << -9;
 }
 
 // Whatever reaches Text1, by keys or by pasting, either draws or is refused with a message
@@ -592,7 +567,7 @@ void TestForm1::typedOrPastedInput()
     QFETCH(bool, pasted);
     QFETCH(QString, input);
     QFETCH(QString, held);
-    QFETCH(bool, draws);
+    QFETCH(int, bound);
 
     clickWithBound(QStringLiteral("45"));
     const QStringList before = shownNumbers();
@@ -611,10 +586,9 @@ void TestForm1::typedOrPastedInput()
     QCOMPARE(text->text(), held);
 
     const QString message = clickClosingMessage();
-    QCOMPARE(message.isEmpty(), draws);
-    if (draws) {
-        // Read as the plain number: 1 to 45 from 45, -8 to 1 from -9, 1 to 456 from 456.
-        const int bound = QString::fromStdString(boundForDraw(held)).trimmed().toInt();
+    QCOMPARE(message.isEmpty(), bound != 0);
+    if (bound != 0) {
+        // 1 to 45 from 45, -8 to 1 from -9, 1 to 456 from 456.
         for (const QString& text : shownNumbers()) {
             const int number = text.toInt();
             QVERIFY2(
