@@ -4,20 +4,21 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// The smallest rectangle holding every pixel of image that is not transparent.
+// The smallest rectangle holding every pixel of image that is not white.
 QRect paintedPixels(const QImage& image)
 {
     QRect painted;
+    const auto isInk = [](QRgb pixel) { return pixel != qRgb(255, 255, 255); };
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const auto* end = line + image.width();
-        const auto isInk = [](QRgb pixel) { return qAlpha(pixel) != 0; };
         const auto* first = std::find_if(line, end, isInk);
         if (first == end)
             continue;
@@ -69,24 +70,31 @@ QFont resized(QFont font, qreal size)
 
 } // namespace
 
+QPointF logicalPointAt(const QPoint& devicePixel, const QTransform& toDevice)
+{
+    const qreal nudge = 1.0 / 64;
+    return toDevice.inverted().map(QPointF(devicePixel) + QPointF(nudge, nudge));
+}
+
 QRectF inkRect(const QFont& font, const QString& text, const QPaintDevice* device, qreal scale)
 {
     // Painted, not computed from the glyphs' metrics: hinting and antialiasing move the ink by
     // a pixel or so, differently at every scale, and the margins count in pixels. The canvas
-    // holds the glyphs' boxes with a little to spare.
+    // holds the glyphs' boxes with a little to spare; it is opaque, as a box is, so that text
+    // is smoothed as there (subpixel smoothing needs an opaque background).
     const QRectF glyphs = QFontMetricsF(font, device).boundingRect(text).adjusted(-2, -2, 2, 2);
     const QPoint start(qCeil(-glyphs.left() * scale), qCeil(-glyphs.top() * scale));
     QImage canvas(start.x() + qCeil(glyphs.right() * scale),
-        start.y() + qCeil(glyphs.bottom() * scale), QImage::Format_ARGB32_Premultiplied);
+        start.y() + qCeil(glyphs.bottom() * scale), QImage::Format_RGB32);
     canvas.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
     canvas.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
     canvas.setDevicePixelRatio(scale);
-    canvas.fill(Qt::transparent);
+    canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(start) / scale, text);
+        painter.drawText(logicalPointAt(start, painter.deviceTransform()), text);
     }
     const QRect ink = paintedPixels(canvas).translated(-start);
     return QRectF(QPointF(ink.topLeft()) / scale, QSizeF(ink.size()) / scale);
@@ -95,9 +103,11 @@ QRectF inkRect(const QFont& font, const QString& text, const QPaintDevice* devic
 QFont fittingFont(const QFont& font, const QStringList& texts, const QSizeF& space,
     const QPaintDevice* device, qreal scale)
 {
-    // Each glyph falls on a fraction of a device pixel that depends on where the text starts,
-    // and where it is painted can widen its ink by a device pixel: keep that pixel spare.
-    const QSizeF room(space.width() - 1 / scale, space.height());
+    // At a fractional scale, glyphs fall between the steps at which text engines place them,
+    // differently for every start, so that where a text is painted its ink can reach a device
+    // pixel further either way than where it was measured: keep those pixels spare.
+    const qreal spare = scale == std::floor(scale) ? 0 : 2 / scale;
+    const QSizeF room(space.width() - spare, space.height());
     const qreal growth = growthToFit(font, texts, room, device, scale);
     if (growth >= 1)
         return font;

@@ -3,7 +3,6 @@
 #include "fittingfont.h"
 
 #include <QPainter>
-#include <cmath>
 
 ResultBox::ResultBox(QWidget* parent)
     : QLabel(parent)
@@ -32,6 +31,5 @@ void ResultBox::paintEvent(QPaintEvent* /*event*/)
     const QPointF start = toDevice.map(inkSpace().center() - ink.center());
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(
-        toDevice.inverted().map(QPointF(std::round(start.x()), std::round(start.y()))), text());
+    painter.drawText(logicalPointAt(start.toPoint(), toDevice), text());
 }

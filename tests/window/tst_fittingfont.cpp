@@ -12,6 +12,7 @@ private slots:
     void fitsTheSpace_data();
     void fitsTheSpace();
     void pixelFontsFitInPixels();
+    void fractionalScalesKeepAPixelSpareEachSide();
 
 private:
     QImage m_device { 60, 67, QImage::Format_RGB32 }; // a paint device at 96 dpi
@@ -21,8 +22,8 @@ namespace {
 
 // A result box's ink space: its inside less 3 pixels each side.
 const QSizeF space(52, 59);
-// The width that a fitted font's ink may take: a pixel is kept spare.
-const qreal inkWidth = space.width() - 1;
+// The width that a fitted font's ink may take at a scale of 1: all of it.
+const qreal inkWidth = space.width();
 
 QFont david()
 {
@@ -97,6 +98,17 @@ void TestFittingFont::pixelFontsFitInPixels()
     QFont larger = fitted;
     larger.setPixelSize(fitted.pixelSize() + 1);
     QVERIFY(inkRect(larger, "999", &m_device, 1).width() > inkWidth);
+}
+
+void TestFittingFont::fractionalScalesKeepAPixelSpareEachSide()
+{
+    const qreal scale = 1.5;
+    const qreal spareWidth = space.width() - 2 / scale;
+    const QFont fitted = fittingFont(david(), { "999" }, space, &m_device, scale);
+    QVERIFY(inkRect(fitted, "999", &m_device, scale).width() <= spareWidth);
+    QFont larger = fitted;
+    larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+    QVERIFY(inkRect(larger, "999", &m_device, scale).width() > spareWidth);
 }
 
 QTEST_MAIN(TestFittingFont)
