@@ -12,7 +12,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The result boxes' font, David, comes with culmus; without it they fall back to another serif.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS culmus)
+# Qt's Hebrew texts (the text box's context menu) come with qt6-translations-l10n; without them
+# that menu is in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "culmus, qt6-translations-l10n")
 # In a Wayland session the window opens through XWayland, where it can be centred; only where
 # there is no X display does it need Qt's Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)

@@ -84,8 +84,11 @@ QString errorText(Plivarn::DrawErrorKind kind)
 }
 
 // For a failure that no bound explains: the draw's own machinery, such as the system's entropy.
-const QString unexpectedErrorText = QStringLiteral("אירעה תקלה, וההגרלה לא בוצעה.\n"
-                                                   "אפשר לנסות שוב.");
+QString unexpectedErrorText()
+{
+    return QStringLiteral("אירעה תקלה, וההגרלה לא בוצעה.\n"
+                          "אפשר לנסות שוב.");
+}
 
 } // namespace
 
@@ -220,7 +223,7 @@ void Form1::dispatchClick()
     } catch (const Plivarn::DrawError& error) {
         showError(errorText(error.kind()));
     } catch (const std::exception&) {
-        showError(unexpectedErrorText);
+        showError(unexpectedErrorText());
     }
 }
 

@@ -60,17 +60,6 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     heldMessages().append({ type, context.category, text });
 }
 
-// The program's texts are Hebrew whatever the locale, and so are Qt's own where Qt has them;
-// without the translation they stay English. Its right-to-left direction becomes the
-// application's, which the window, never mirrored, overrides for itself.
-void loadQtHebrew(QApplication& application)
-{
-    auto* translator = new QTranslator(&application);
-    if (translator->load(
-            QStringLiteral("qtbase_he"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
-
 void setUp(QApplication& application)
 {
     QApplication::setApplicationName(QStringLiteral("Plivarn"));
@@ -84,11 +73,26 @@ void setUp(QApplication& application)
 
 } // namespace
 
+void loadQtHebrew(QCoreApplication& application)
+{
+    const QString name = QStringLiteral("qtbase_he");
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || translator->load(name, QStringLiteral(":/translations"))) {
+        QCoreApplication::installTranslator(translator.get());
+        translator.release()->setParent(&application);
+    }
+}
+
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
 {
 #ifdef Q_OS_LINUX
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Qt 6.4 asks at start only whether a screen reader is on, and stays off the accessibility
+    // bus for good if none is yet: a screen reader started later would never see the window.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 #endif
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);

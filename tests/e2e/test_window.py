@@ -1,5 +1,6 @@
-"""Drives the real program in a real X server from outside, as a user would: by the mouse and
-the keyboard, reading what it shows through the accessibility tree."""
+"""Drives the real program in a real X server, under a window manager (Openbox), from outside,
+as a user would: by the mouse and the keyboard, reading what it shows through the
+accessibility tree."""
 
 import ctypes
 import os
@@ -73,17 +74,26 @@ class WindowTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("QT_QPA_PLATFORM", None)
+        cls.window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL)
+        cls.addClassCleanup(cls.end, cls.window_manager)
+        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
+                 "the window manager")
+        # No screen reader runs, and none has said so on the bus: the program joins the
+        # accessibility bus all the same, for one that starts later.
+        env = dict(os.environ)
+        for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+            env.pop(variable, None)
         cls.process = subprocess.Popen([BINARY], env=env)
+        cls.addClassCleanup(cls.end, cls.process)
         cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
         cls.app = wait_for(cls.find_application, "the program on the accessibility bus")
 
-    @classmethod
-    def tearDownClass(cls):
-        if cls.process.poll() is None:
-            cls.process.kill()
-            cls.process.wait()
+    @staticmethod
+    def end(process):
+        if process.poll() is None:
+            process.kill()
+        process.wait()
 
     @staticmethod
     def find_application():
@@ -118,15 +128,34 @@ class WindowTest(unittest.TestCase):
         return wait_for(lambda: (lambda shown: shown if shown != changed_from and all(shown)
                                  else None)(self.shown_numbers()), "six numbers")
 
-    def test_1_window_maps_centred_at_its_fixed_size(self):
-        info = run("xwininfo", "-id", str(self.window))
-        size = tuple(int(re.search(rf"{key}: +(\d+)", info).group(1))
-                     for key in ("Width", "Height"))
-        self.assertEqual(size, CLIENT)
-        left = int(re.search(r"Absolute upper-left X: +(-?\d+)", info).group(1))
-        top = int(re.search(r"Absolute upper-left Y: +(-?\d+)", info).group(1))
-        self.assertLessEqual(abs(left - (SCREEN[0] - CLIENT[0]) / 2), 1)
-        self.assertLessEqual(abs(top - (SCREEN[1] - CLIENT[1]) / 2), 1)
+    def frame_extents(self):
+        """The window manager's frame around the window: left, right, top, bottom."""
+        reply = run("xprop", "-id", str(self.window), "_NET_FRAME_EXTENTS")
+        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", reply)
+        return tuple(int(value) for value in found.groups()) if found else None
+
+    def test_1_window_maps_centred_with_its_frame_at_its_fixed_size(self):
+        left_edge, right_edge, top_edge, bottom_edge = wait_for(self.frame_extents, "the frame")
+        self.assertGreater(top_edge, 0)  # a title bar
+
+        def placed():
+            info = run("xwininfo", "-id", str(self.window))
+            return tuple(int(re.search(rf"{key}: +(-?\d+)", info).group(1))
+                         for key in ("Absolute upper-left X", "Absolute upper-left Y",
+                                     "Width", "Height"))
+        # Centred once the frame is known: wait for the window to settle there.
+        frame_size = (CLIENT[0] + left_edge + right_edge, CLIENT[1] + top_edge + bottom_edge)
+        centred = ((SCREEN[0] - frame_size[0]) // 2 + left_edge,
+                   (SCREEN[1] - frame_size[1]) // 2 + top_edge)
+
+        def near_centre():
+            x, y, width, height = placed()
+            return (abs(x - centred[0]) <= 1 and abs(y - centred[1]) <= 1
+                    and (width, height) == CLIENT)
+        try:
+            wait_for(near_centre, "the window centred with its frame", timeout=5)
+        except AssertionError:
+            self.fail(f"client at {placed()}, expected {centred} and {CLIENT}")
 
         hints = run("xprop", "-id", str(self.window), "WM_NORMAL_HINTS")
         self.assertIn("program specified minimum size: 446 by 157", hints)

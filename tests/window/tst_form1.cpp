@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "resultbox.h"
 #include "scriptedfractions.h"
+#include "startup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -89,6 +91,7 @@ private slots:
     void screenReadersCanNameEveryControl();
     void screenReadersReadTheBoundWhole();
     void aDrawIsAnnouncedOnce();
+    void textBoxMenuIsHebrew();
 
 private:
     template <typename Control> Control* control(const QString& name) const
@@ -108,7 +111,9 @@ private:
 
 void TestForm1::initTestCase()
 {
+    // As the program starts: its accessible interfaces and Qt's own texts in Hebrew.
     QAccessible::installFactory(accessibleInterface);
+    loadQtHebrew(*QCoreApplication::instance());
 }
 
 void TestForm1::init()
@@ -685,6 +690,26 @@ void TestForm1::aDrawIsAnnouncedOnce()
     QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("7 12 30 1 45 2"));
     QVERIFY(notification->state().invisible == false);
+}
+
+// Undo, Redo, Cut, Copy, Paste, Delete and Select All in Qt's Hebrew, laid out from the right,
+// while the window itself is not mirrored.
+void TestForm1::textBoxMenuIsHebrew()
+{
+    if (QCoreApplication::translate("QLineEdit", "&Undo") == QStringLiteral("&Undo"))
+        QSKIP("Qt's Hebrew texts are not installed (qt6-translations-l10n)");
+    const std::unique_ptr<QMenu> menu(control<QLineEdit>("Text1")->createStandardContextMenu());
+    const auto isHebrew = [](QChar c) { return c >= u'\u05D0' && c <= u'\u05EA'; };
+    int entries = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++entries;
+        QVERIFY2(std::ranges::any_of(action->text(), isHebrew), qPrintable(action->text()));
+    }
+    QCOMPARE(entries, 7);
+    QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(m_form->layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,0 +1,172 @@
+"""A screen reader user's session: Orca, the screen reader of Linux desktops, reads the real
+program under a window manager, with speech-dispatcher's silent dummy voice; what Orca says is
+read from its debug log. Runs inside run-in-session (its own X server, session bus and
+accessibility bus); every process it starts ends by its PID."""
+
+import os
+import re
+import subprocess
+import tempfile
+import time
+import unittest
+
+BINARY = os.environ["PLIVARN_BINARY"]
+# Reads the result boxes through the accessibility bus, in a process of its own: a client that
+# stays connected without answering the bus, as this test would while it waits, holds up the
+# screen reader's events by the bus's timeouts.
+SHOWN_NUMBERS = """
+import pyatspi, warnings
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+app = next(app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Plivarn")
+boxes = pyatspi.findAllDescendants(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
+                                   and node.description.startswith("תוצאה"))
+print(" ".join(box.name for box in sorted(boxes, key=lambda node: node.description)))
+"""
+TOO_FEW_NUMBERS = ("עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\n"
+                   "יש להקליד 6 ומעלה, או \u200e-5 ומטה.")
+
+
+def wait_for(condition, what, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
+
+
+class OrcaTest(unittest.TestCase):
+    """One session, step by step; the tests run in the order of their names."""
+
+    @classmethod
+    def setUpClass(cls):
+        # Class cleanups run even where setting up fails half-way.
+        cls.work = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(cls.work.cleanup)
+        work = cls.work.name
+        cls.processes = []
+        cls.addClassCleanup(cls.stop_all)
+        cls.log = os.path.join(work, "orca.log")
+        if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True).returncode == 0:
+            raise AssertionError("Orca runs already for this user, and refuses a second one")
+
+        cls.start(["openbox"])
+        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
+                 "the window manager")
+
+        speech = os.path.join(work, "speech")
+        os.makedirs(speech)
+        with open(os.path.join(speech, "speechd.conf"), "w", encoding="utf-8") as conf:
+            # The dummy voice, which says nothing, to ALSA's null device: no sound card needed.
+            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                       'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n')
+        socket = os.path.join(speech, "speechd.sock")
+        cls.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speech,
+                   "--socket-path", socket, "--log-dir", speech,
+                   "--pid-file", os.path.join(speech, "speechd.pid")])
+        wait_for(lambda: os.path.exists(socket), "speech-dispatcher")
+
+        orca_env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work,
+                        SPEECHD_ADDRESS=f"unix_socket:{socket}")
+        cls.start(["orca", "--user-prefs",
+                   os.path.join(work, "orca"), "--debug-file", cls.log], env=orca_env)
+        cls.wait_to_hear(lambda said: "Screen reader on." in said, "Orca")
+
+        program_env = dict(os.environ)
+        for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+            program_env.pop(variable, None)
+        cls.program = cls.start([BINARY], env=program_env)
+        wait_for(cls.active_window_is_plivarn, "the program's window, active")
+
+    @classmethod
+    def stop_all(cls):
+        for process in reversed(cls.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    @classmethod
+    def start(cls, command, env=None):
+        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.processes.append(process)
+        return process
+
+    @staticmethod
+    def active_window_is_plivarn():
+        result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                                capture_output=True, text=True)
+        return result.stdout.strip() == "Plivarn"
+
+    @classmethod
+    def said(cls):
+        """Everything Orca has said so far, one utterance an item."""
+        try:
+            with open(cls.log, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]", text, re.DOTALL)
+
+    @classmethod
+    def wait_to_hear(cls, condition, what):
+        try:
+            return wait_for(lambda: condition(cls.said()), f"Orca to say {what}")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it said: {cls.said()[-12:]}") from None
+
+    def hear_after(self, count, condition, what):
+        """The first utterance, after the first count, that satisfies condition."""
+        def heard(said):
+            return next((line for line in said[count:] if condition(line)), None)
+        return self.wait_to_hear(heard, what)
+
+    @staticmethod
+    def shown_numbers():
+        return subprocess.run(["/usr/bin/python3", "-c", SHOWN_NUMBERS], check=True,
+                              capture_output=True, text=True, timeout=30).stdout.split()
+
+    def test_1_the_bound_is_read_whole_at_start(self):
+        # The text box has the focus, its text selected.
+        self.hear_after(0, lambda line: line == "מספרים בין 1 ל text.", "the text box's name")
+        self.assertEqual(self.hear_after(0, lambda line: line.endswith(" selected."),
+                                         "the text box's text"), "45 selected.")
+
+    def test_2_a_draw_is_spoken_in_draw_order_once(self):
+        key("Tab")
+        count = len(self.said())
+        key("space")
+        spoken = self.hear_after(count, lambda line: line.startswith("notification "),
+                                 "the numbers drawn")
+        numbers = spoken.removeprefix("notification ").removesuffix(".").split(" ")
+        self.assertEqual(numbers, self.shown_numbers())
+        self.assertEqual(len(set(numbers)), 6)
+        self.assertTrue(all(1 <= int(number) <= 45 for number in numbers), numbers)
+        time.sleep(1)  # time for any repetition to be said
+        self.assertEqual(sum(line.startswith("notification ") for line in self.said()[count:]), 1)
+
+    def test_3_a_message_is_read_in_full(self):
+        key("shift+Tab", "3", "Tab")
+        count = len(self.said())
+        key("space")
+        self.hear_after(count, lambda line: line == "alert Plivarn.", "the message box")
+        # The log indents the message's second line; the words are what counts.
+        message = " ".join(TOO_FEW_NUMBERS.split())
+        self.hear_after(count, lambda line: " ".join(line.split()) == message, "the message")
+        key("Return")
+        wait_for(self.active_window_is_plivarn, "the message box to close")
+        self.assertIsNone(self.program.poll())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
