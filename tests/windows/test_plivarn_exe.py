@@ -82,12 +82,39 @@ class PlivarnExeTest(unittest.TestCase):
         changed = all(now != then for now, then in zip(boxes, before))
         return boxes if changed and all(colours > 1 for _, colours in boxes) else None
 
-    def test_1_window_has_its_title_and_fixed_client_area(self):
-        info = run("xwininfo", "-id", str(self.window))
-        size = tuple(int(re.search(rf"{key}: +(\d+)", info).group(1))
-                     for key in ("Width", "Height"))
-        self.assertEqual(size, CLIENT)
+    @staticmethod
+    def placed(*which):
+        """Where a window is, and its size; which as xwininfo takes it."""
+        info = run("xwininfo", *which)
+        return tuple(int(re.search(rf"{key}: +(-?\d+)", info).group(1))
+                     for key in ("Absolute upper-left X", "Absolute upper-left Y",
+                                 "Width", "Height"))
+
+    def frame_extents(self):
+        """The window manager's frame around the window: left, right, top, bottom."""
+        reply = run("xprop", "-id", str(self.window), "_NET_FRAME_EXTENTS")
+        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", reply)
+        return tuple(int(value) for value in found.groups()) if found else None
+
+    def test_1_window_has_its_title_and_fixed_client_area_centred_with_its_frame(self):
         self.assertEqual(run("xdotool", "getwindowname", str(self.window)).strip(), "Plivarn")
+        left_edge, right_edge, top_edge, bottom_edge = wait_for(self.frame_extents, "the frame")
+        screen = self.placed("-root")[2:]
+        frame = (CLIENT[0] + left_edge + right_edge, CLIENT[1] + top_edge + bottom_edge)
+        centred = ((screen[0] - frame[0]) // 2 + left_edge, (screen[1] - frame[1]) // 2 + top_edge)
+
+        # The frame that Qt reads from Wine is Wine's own idea of one, which can differ from the
+        # window manager's by a few pixels (2 at the top with Openbox); uncentred, the window
+        # would sit half a title bar lower, about 10 pixels.
+        def near_centre():
+            x, y, width, height = self.placed("-id", str(self.window))
+            return (abs(x - centred[0]) <= 3 and abs(y - centred[1]) <= 3
+                    and (width, height) == CLIENT)
+        try:
+            wait_for(near_centre, "the window centred with its frame", timeout=5)
+        except AssertionError:
+            where = self.placed("-id", str(self.window))
+            self.fail(f"client at {where}, expected {centred} and {CLIENT}")
 
     def test_2_boxes_start_empty_and_a_click_fills_them(self):
         empty = wait_for(lambda: (lambda b: b if all(c == 1 for _, c in b) else None)(self.boxes()),
