@@ -10,6 +10,8 @@ import tempfile
 import time
 import unittest
 
+from xsession import start_window_manager, wait_for
+
 BINARY = os.environ["PLIVARN_BINARY"]
 # Reads the result boxes through the accessibility bus, in a process of its own: a client that
 # stays connected without answering the bus, as this test would while it waits, holds up the
@@ -24,16 +26,6 @@ print(" ".join(box.name for box in sorted(boxes, key=lambda node: node.descripti
 """
 TOO_FEW_NUMBERS = ("עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\n"
                    "יש להקליד 6 ומעלה, או \u200e-5 ומטה.")
-
-
-def wait_for(condition, what, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 def key(*keys):
@@ -56,9 +48,7 @@ class OrcaTest(unittest.TestCase):
                           capture_output=True).returncode == 0:
             raise AssertionError("Orca runs already for this user, and refuses a second one")
 
-        cls.start(["openbox"])
-        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
-                 "the window manager")
+        cls.processes.append(start_window_manager())
 
         speech = os.path.join(work, "speech")
         os.makedirs(speech)

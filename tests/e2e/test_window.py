@@ -4,41 +4,21 @@ accessibility tree."""
 
 import ctypes
 import os
-import re
 import subprocess
-import time
 import unittest
 import warnings
 
 import pyatspi
 
+from xsession import (end, run, start_window_manager, wait_for, wait_until_centred_with_frame,
+                      windows_named)
+
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 BINARY = os.environ["PLIVARN_BINARY"]
-SCREEN = (1024, 768)
 CLIENT = (446, 157)
 BUTTON_CENTRE = (216 + 40, 96 + 16)
 TEXT_CENTRE = (80 + 16, 104 + 9)
-
-
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-
-def wait_for(condition, what, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-def windows_named(name):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
-                            capture_output=True, text=True)
-    return result.stdout.split()
 
 
 def send_delete_window(window):
@@ -74,26 +54,16 @@ class WindowTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                              stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(cls.end, cls.window_manager)
-        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
-                 "the window manager")
+        cls.addClassCleanup(end, start_window_manager())
         # No screen reader runs, and none has said so on the bus: the program joins the
         # accessibility bus all the same, for one that starts later.
         env = dict(os.environ)
         for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             env.pop(variable, None)
         cls.process = subprocess.Popen([BINARY], env=env)
-        cls.addClassCleanup(cls.end, cls.process)
+        cls.addClassCleanup(end, cls.process)
         cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
         cls.app = wait_for(cls.find_application, "the program on the accessibility bus")
-
-    @staticmethod
-    def end(process):
-        if process.poll() is None:
-            process.kill()
-        process.wait()
 
     @staticmethod
     def find_application():
@@ -128,34 +98,9 @@ class WindowTest(unittest.TestCase):
         return wait_for(lambda: (lambda shown: shown if shown != changed_from and all(shown)
                                  else None)(self.shown_numbers()), "six numbers")
 
-    def frame_extents(self):
-        """The window manager's frame around the window: left, right, top, bottom."""
-        reply = run("xprop", "-id", str(self.window), "_NET_FRAME_EXTENTS")
-        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", reply)
-        return tuple(int(value) for value in found.groups()) if found else None
-
     def test_1_window_maps_centred_with_its_frame_at_its_fixed_size(self):
-        left_edge, right_edge, top_edge, bottom_edge = wait_for(self.frame_extents, "the frame")
+        top_edge = wait_until_centred_with_frame(self.window, CLIENT)[2]
         self.assertGreater(top_edge, 0)  # a title bar
-
-        def placed():
-            info = run("xwininfo", "-id", str(self.window))
-            return tuple(int(re.search(rf"{key}: +(-?\d+)", info).group(1))
-                         for key in ("Absolute upper-left X", "Absolute upper-left Y",
-                                     "Width", "Height"))
-        # Centred once the frame is known: wait for the window to settle there.
-        frame_size = (CLIENT[0] + left_edge + right_edge, CLIENT[1] + top_edge + bottom_edge)
-        centred = ((SCREEN[0] - frame_size[0]) // 2 + left_edge,
-                   (SCREEN[1] - frame_size[1]) // 2 + top_edge)
-
-        def near_centre():
-            x, y, width, height = placed()
-            return (abs(x - centred[0]) <= 1 and abs(y - centred[1]) <= 1
-                    and (width, height) == CLIENT)
-        try:
-            wait_for(near_centre, "the window centred with its frame", timeout=5)
-        except AssertionError:
-            self.fail(f"client at {placed()}, expected {centred} and {CLIENT}")
 
         hints = run("xprop", "-id", str(self.window), "WM_NORMAL_HINTS")
         self.assertIn("program specified minimum size: 446 by 157", hints)

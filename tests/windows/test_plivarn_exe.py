@@ -3,10 +3,13 @@
 scripts/wine-run --session, which gives it an X server and a Wine prefix of its own."""
 
 import os
-import re
 import subprocess
-import time
+import sys
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from xsession import (end, run, start_window_manager, wait_for,  # noqa: E402
+                      wait_until_centred_with_frame, windows_named)
 
 PROGRAM = os.environ["PLIVARN_EXE"]
 CLIENT = (446, 157)
@@ -15,47 +18,18 @@ TEXT_CENTRE = (80 + 16, 104 + 9)
 BOXES = [(8 + 72 * i, 16, 60, 67) for i in range(6)]
 
 
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-
-def wait_for(condition, what, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-def windows_named(name):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
-                            capture_output=True, text=True)
-    return result.stdout.split()
-
-
 class PlivarnExeTest(unittest.TestCase):
     """One run of the program, step by step; the tests run in the order of their names."""
 
     @classmethod
     def setUpClass(cls):
-        cls.window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                              stderr=subprocess.DEVNULL)
-        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
-                 "the window manager")
+        cls.addClassCleanup(end, start_window_manager())
         # Framed by the window manager, as on a desktop, rather than by Wine itself.
         run("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
             "/d", "Y", "/f")
         cls.process = subprocess.Popen(["wine", PROGRAM], stderr=subprocess.DEVNULL)
+        cls.addClassCleanup(end, cls.process)
         cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in (cls.process, cls.window_manager):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
 
     def click(self, x, y):
         run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click", "1")
@@ -82,39 +56,12 @@ class PlivarnExeTest(unittest.TestCase):
         changed = all(now != then for now, then in zip(boxes, before))
         return boxes if changed and all(colours > 1 for _, colours in boxes) else None
 
-    @staticmethod
-    def placed(*which):
-        """Where a window is, and its size; which as xwininfo takes it."""
-        info = run("xwininfo", *which)
-        return tuple(int(re.search(rf"{key}: +(-?\d+)", info).group(1))
-                     for key in ("Absolute upper-left X", "Absolute upper-left Y",
-                                 "Width", "Height"))
-
-    def frame_extents(self):
-        """The window manager's frame around the window: left, right, top, bottom."""
-        reply = run("xprop", "-id", str(self.window), "_NET_FRAME_EXTENTS")
-        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", reply)
-        return tuple(int(value) for value in found.groups()) if found else None
-
     def test_1_window_has_its_title_and_fixed_client_area_centred_with_its_frame(self):
         self.assertEqual(run("xdotool", "getwindowname", str(self.window)).strip(), "Plivarn")
-        left_edge, right_edge, top_edge, bottom_edge = wait_for(self.frame_extents, "the frame")
-        screen = self.placed("-root")[2:]
-        frame = (CLIENT[0] + left_edge + right_edge, CLIENT[1] + top_edge + bottom_edge)
-        centred = ((screen[0] - frame[0]) // 2 + left_edge, (screen[1] - frame[1]) // 2 + top_edge)
-
         # The frame that Qt reads from Wine is Wine's own idea of one, which can differ from the
         # window manager's by a few pixels (2 at the top with Openbox); uncentred, the window
         # would sit half a title bar lower, about 10 pixels.
-        def near_centre():
-            x, y, width, height = self.placed("-id", str(self.window))
-            return (abs(x - centred[0]) <= 3 and abs(y - centred[1]) <= 3
-                    and (width, height) == CLIENT)
-        try:
-            wait_for(near_centre, "the window centred with its frame", timeout=5)
-        except AssertionError:
-            where = self.placed("-id", str(self.window))
-            self.fail(f"client at {where}, expected {centred} and {CLIENT}")
+        wait_until_centred_with_frame(self.window, CLIENT, tolerance=3)
 
     def test_2_boxes_start_empty_and_a_click_fills_them(self):
         empty = wait_for(lambda: (lambda b: b if all(c == 1 for _, c in b) else None)(self.boxes()),
