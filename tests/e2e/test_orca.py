@@ -9,21 +9,15 @@ import subprocess
 import tempfile
 import time
 import unittest
+import warnings
+
+import pyatspi
 
 from xsession import start_window_manager, wait_for
 
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+
 BINARY = os.environ["PLIVARN_BINARY"]
-# Reads the result boxes through the accessibility bus, in a process of its own: a client that
-# stays connected without answering the bus, as this test would while it waits, holds up the
-# screen reader's events by the bus's timeouts.
-SHOWN_NUMBERS = """
-import pyatspi, warnings
-warnings.filterwarnings("ignore", category=DeprecationWarning)
-app = next(app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Plivarn")
-boxes = pyatspi.findAllDescendants(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
-                                   and node.description.startswith("תוצאה"))
-print(" ".join(box.name for box in sorted(boxes, key=lambda node: node.description)))
-"""
 TOO_FEW_NUMBERS = ("עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\n"
                    "יש להקליד 6 ומעלה, או \u200e-5 ומטה.")
 
@@ -123,8 +117,11 @@ class OrcaTest(unittest.TestCase):
 
     @staticmethod
     def shown_numbers():
-        return subprocess.run(["/usr/bin/python3", "-c", SHOWN_NUMBERS], check=True,
-                              capture_output=True, text=True, timeout=30).stdout.split()
+        """The result boxes' texts, as the accessibility bus has them."""
+        app = next(app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Plivarn")
+        boxes = pyatspi.findAllDescendants(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
+                                           and node.description.startswith("תוצאה"))
+        return [box.name for box in sorted(boxes, key=lambda node: node.description)]
 
     def test_1_the_bound_is_read_whole_at_start(self):
         # The text box has the focus, its text selected.
