@@ -1,6 +1,14 @@
+#include <QColor>
+#include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
+#include <QMap>
 #include <QSet>
 #include <QTest>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,10 +48,32 @@ private slots:
     void sourceArt();
     void iconFiles_data();
     void iconFiles();
+    void windowsIconHoldsItsSizes();
+    void smallerSizesAverageTheArt_data();
+    void smallerSizesAverageTheArt();
 
 private:
     const QImage m_source { QStringLiteral(PLIVARN_ICON_SOURCE) };
+    const QString m_ico = QStringLiteral(PLIVARN_ICON_DIR "/plivarn.ico");
 };
+
+namespace {
+
+// The images of an .ico file, by their size.
+QHash<int, QImage> icoImages(const QString& path)
+{
+    QHash<int, QImage> images;
+    QImageReader reader(path, "ico");
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (reader.jumpToImage(i)) {
+            const QImage image = reader.read();
+            images.insert(image.width(), image);
+        }
+    }
+    return images;
+}
+
+} // namespace
 
 void TestIcon::sourceArt()
 {
@@ -96,19 +126,21 @@ void TestIcon::iconFiles_data()
     QTest::addColumn<int>("size");
 
     const QString folder = QStringLiteral(PLIVARN_ICON_DIR);
-    QTest::newRow("ico") << folder + "/plivarn.ico" << 32;
+    for (const int size : { 32, 256 })
+        QTest::addRow("ico at %d", size) << m_ico << size;
     for (const int size : { 32, 64, 128 })
-        QTest::newRow(qPrintable(QString::number(size)))
+        QTest::addRow("png at %d", size)
             << folder + QStringLiteral("/plivarn-%1.png").arg(size) << size;
 }
 
-// Every file the build makes is the source art, each pixel repeated into a square of pixels.
+// Every image at a multiple of the art's size is the source art, each pixel repeated into a
+// square of pixels.
 void TestIcon::iconFiles()
 {
     QFETCH(QString, file);
     QFETCH(int, size);
 
-    const QImage image(file);
+    const QImage image = file.endsWith(u".ico") ? icoImages(file).value(size) : QImage(file);
     QVERIFY2(!image.isNull(), qPrintable(file));
     QCOMPARE(image.size(), QSize(size, size));
     const int factor = size / 32;
@@ -116,6 +148,79 @@ void TestIcon::iconFiles()
         for (int x = 0; x < size; ++x)
             if (image.pixel(x, y) != m_source.pixel(x / factor, y / factor))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+}
+
+// What Windows reads from the directory at the start of the file: the sizes it picks from, and
+// the design's 32-pixel image in 256 colours.
+void TestIcon::windowsIconHoldsItsSizes()
+{
+    QFile file(m_ico);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto word
+        = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    QCOMPARE(word(2), 1); // an icon
+    QMap<int, int> bitsBySize;
+    for (int i = 0; i < word(4); ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const int size = quint8(bytes[entry]) == 0 ? 256 : quint8(bytes[entry]);
+        bitsBySize.insert(size, word(entry + 6));
+    }
+    const QMap<int, int> expected { { 16, 32 }, { 24, 32 }, { 32, 8 }, { 48, 32 }, { 256, 32 } };
+    QCOMPARE(bitsBySize, expected);
+    QCOMPARE(icoImages(m_ico).keys().size(), 5);
+}
+
+void TestIcon::smallerSizesAverageTheArt_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : { 16, 24, 48 })
+        QTest::addRow("%d", size) << size;
+}
+
+// Sizes that no whole factor reaches show the art as its pixels cover theirs, averaged: the
+// bevel, the ground and the digits in their places.
+void TestIcon::smallerSizesAverageTheArt()
+{
+    QFETCH(int, size);
+
+    const QImage image = icoImages(m_ico).value(size);
+    QCOMPARE(image.size(), QSize(size, size));
+    const qreal scale = 32.0 / size;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            // The art's pixels under this one, each weighted by the part of it covered.
+            double sums[3] {};
+            double area = 0;
+            for (int v = 0; v < 32; ++v) {
+                for (int u = 0; u < 32; ++u) {
+                    const double width = std::max(
+                        0.0, std::min(u + 1.0, (x + 1) * scale) - std::max(double(u), x * scale));
+                    const double height = std::max(
+                        0.0, std::min(v + 1.0, (y + 1) * scale) - std::max(double(v), y * scale));
+                    const QRgb art = m_source.pixel(u, v);
+                    const double weight = width * height;
+                    sums[0] += weight * qRed(art);
+                    sums[1] += weight * qGreen(art);
+                    sums[2] += weight * qBlue(art);
+                    area += weight;
+                }
+            }
+            const QRgb pixel = image.pixel(x, y);
+            QCOMPARE(qAlpha(pixel), 255);
+            const int channels[3] { qRed(pixel), qGreen(pixel), qBlue(pixel) };
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(channels[c] - sums[c] / area) > 8)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, the art there %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(QColor(pixel).name())
+                                         .arg(QColor(qRound(sums[0] / area), qRound(sums[1] / area),
+                                             qRound(sums[2] / area))
+                                                  .name())));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIcon)

@@ -4,18 +4,51 @@ scripts/wine-run --session, which gives it an X server and a Wine prefix of its 
 
 import os
 import subprocess
-import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from xsession import (end, run, start_window_manager, wait_for,  # noqa: E402
-                      wait_until_centred_with_frame, windows_named)
+from winsession import BUTTON_CENTRE, CLIENT, TEXT_CENTRE, boxes, click, drawn, empty
+from xsession import (end, run, start_window_manager, wait_for, wait_until_centred_with_frame,
+                      windows_named)
 
 PROGRAM = os.environ["PLIVARN_EXE"]
-CLIENT = (446, 157)
-BUTTON_CENTRE = (216 + 40, 96 + 16)
-TEXT_CENTRE = (80 + 16, 104 + 9)
-BOXES = [(8 + 72 * i, 16, 60, 67) for i in range(6)]
+
+
+def setUpModule():
+    unittest.addModuleCleanup(end, start_window_manager())
+    # Framed by the window manager, as on a desktop, rather than by Wine itself.
+    run("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "Y", "/f")
+
+
+class CommandLineTest(unittest.TestCase):
+    """A Windows program reads no command line: only --help and --version are answered, on
+    standard output where it has one, else in a message box."""
+
+    def test_version_is_printed_on_standard_output(self):
+        result = subprocess.run(["wine", PROGRAM, "--version"], capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, b"plivarn 1.00\r\n")
+
+    def test_help_without_standard_output_is_shown_in_a_message_box(self):
+        # Closed, as for a program started from Explorer or a shortcut.
+        process = subprocess.Popen(["wine", PROGRAM, "--help"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, close_fds=True,
+                                   preexec_fn=lambda: os.close(1))
+        self.addCleanup(end, process)
+        box = int(wait_for(lambda: windows_named("Plivarn"), "the message box")[0])
+        self.assertNotEqual(run("xdotool", "getwindowgeometry", str(box)).split()[-1],
+                            f"{CLIENT[0]}x{CLIENT[1]}")
+        run("xdotool", "windowactivate", "--sync", str(box), "key", "Return")
+        self.assertEqual(process.wait(timeout=20), 0)
+
+    def test_a_file_given_opens_the_window(self):
+        # As when a file is dropped on the program, or opened with it.
+        process = subprocess.Popen(["wine", PROGRAM, r"C:\windows\win.ini"],
+                                   stderr=subprocess.DEVNULL)
+        self.addCleanup(end, process)
+        window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
+        wait_for(lambda: empty(window), "six empty boxes")
+        run("xdotool", "windowactivate", "--sync", str(window), "key", "alt+F4")
+        self.assertEqual(process.wait(timeout=20), 0)
 
 
 class PlivarnExeTest(unittest.TestCase):
@@ -23,16 +56,12 @@ class PlivarnExeTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.addClassCleanup(end, start_window_manager())
-        # Framed by the window manager, as on a desktop, rather than by Wine itself.
-        run("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
-            "/d", "Y", "/f")
         cls.process = subprocess.Popen(["wine", PROGRAM], stderr=subprocess.DEVNULL)
         cls.addClassCleanup(end, cls.process)
         cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
 
     def click(self, x, y):
-        run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click", "1")
+        click(self.window, x, y)
 
     def set_bound(self, text):
         self.click(*TEXT_CENTRE)
@@ -40,21 +69,10 @@ class PlivarnExeTest(unittest.TestCase):
         run("xdotool", "type", text)
 
     def boxes(self):
-        """For each result box, its inside as an image hash and a count of its colours."""
-        shot = subprocess.run(["import", "-window", str(self.window), "png:-"], check=True,
-                              capture_output=True).stdout
-        result = []
-        for left, top, width, height in BOXES:
-            crop = f"{width - 4}x{height - 4}+{left + 2}+{top + 2}"
-            info = subprocess.run(["convert", "png:-", "-crop", crop, "-format", "%# %k", "info:"],
-                                  input=shot, check=True, capture_output=True).stdout.split()
-            result.append((info[0], int(info[1])))
-        return result
+        return boxes(self.window)
 
     def drawn(self, before):
-        boxes = self.boxes()
-        changed = all(now != then for now, then in zip(boxes, before))
-        return boxes if changed and all(colours > 1 for _, colours in boxes) else None
+        return drawn(self.window, before)
 
     def test_1_window_has_its_title_and_fixed_client_area_centred_with_its_frame(self):
         self.assertEqual(run("xdotool", "getwindowname", str(self.window)).strip(), "Plivarn")
@@ -64,10 +82,9 @@ class PlivarnExeTest(unittest.TestCase):
         wait_until_centred_with_frame(self.window, CLIENT, tolerance=3)
 
     def test_2_boxes_start_empty_and_a_click_fills_them(self):
-        empty = wait_for(lambda: (lambda b: b if all(c == 1 for _, c in b) else None)(self.boxes()),
-                         "six empty boxes")
+        before = wait_for(lambda: empty(self.window), "six empty boxes")
         self.click(*BUTTON_CENTRE)
-        wait_for(lambda: self.drawn(empty), "six numbers")
+        wait_for(lambda: self.drawn(before), "six numbers")
 
     def test_3_a_bad_bound_is_explained_and_the_program_goes_on(self):
         before = self.boxes()

@@ -1,5 +1,7 @@
 #include "windowicon.h"
 
+#include "iconart.h"
+
 #include <QPixmap>
 
 // The source art: an XPM image is C source. Read from the array, it needs no image plugin.
@@ -7,9 +9,9 @@
 
 QIcon windowIcon()
 {
-    const QPixmap art(plivarn_xpm);
+    const QImage art(plivarn_xpm);
     QIcon icon;
-    for (const int size : { 32, 64, 128 })
-        icon.addPixmap(art.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+        icon.addPixmap(QPixmap::fromImage(iconImage(art, size)));
     return icon;
 }

@@ -1,12 +1,6 @@
-#include "startup.h"
+#include "platform.h"
 
-#include "accessibility.h"
-#include "carriedfont.h"
-#include "windowicon.h"
-
-#include <QAccessible>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,7 +14,7 @@ struct HeldMessage {
 
 // What Qt says while it opens the display: shown once the display is open, dropped in favour
 // of one plain line when it cannot be opened. A message handler is a plain function, hence the
-// static store; it lives only while openApplication runs.
+// static store; it lives only while openPlatformApplication runs.
 QList<HeldMessage>& heldMessages()
 {
     static QList<HeldMessage> messages;
@@ -60,40 +54,31 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     heldMessages().append({ type, context.category, text });
 }
 
-void setUp(QApplication& application)
+// Qt 6.4 asks at start only whether a screen reader is on, and stays off the accessibility bus
+// for good if none is yet: a screen reader started later would never see the window. The
+// program therefore stays on the bus, unless the user has said otherwise: Qt takes the variable
+// being set as on, whatever its value, where a user who sets it to 0 means off.
+void keepOnTheAccessibilityBus()
 {
-    QApplication::setApplicationName(QStringLiteral("Plivarn"));
-    QApplication::setApplicationVersion(QStringLiteral(PLIVARN_VERSION_TEXT));
-    QApplication::setDesktopFileName(QStringLiteral(PLIVARN_DESKTOP_ID));
-    QApplication::setWindowIcon(windowIcon());
-    loadQtHebrew(application);
-    QAccessible::installFactory(accessibleInterface);
-    addCarriedDavid();
+    const char* const alwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+    bool isNumber = false;
+    if (!qEnvironmentVariableIsSet(alwaysOn))
+        qputenv(alwaysOn, "1");
+    else if (qEnvironmentVariableIntValue(alwaysOn, &isNumber) == 0 && isNumber)
+        qunsetenv(alwaysOn);
 }
 
 } // namespace
 
-void loadQtHebrew(QCoreApplication& application)
+// Where an X display and, failing it, a Wayland one exist, the X display is taken (XWayland in a
+// Wayland session), since only there can the window be centred; QT_QPA_PLATFORM chooses
+// otherwise. Where no display can be opened, says so in one line on standard error and ends the
+// program with status 1, where Qt would abort.
+std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
 {
-    const QString name = QStringLiteral("qtbase_he");
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || translator->load(name, QStringLiteral(":/translations"))) {
-        QCoreApplication::installTranslator(translator.get());
-        translator.release()->setParent(&application);
-    }
-}
-
-std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
-{
-#ifdef Q_OS_LINUX
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    // Qt 6.4 asks at start only whether a screen reader is on, and stays off the accessibility
-    // bus for good if none is yet: a screen reader started later would never see the window.
-    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-#endif
+    keepOnTheAccessibilityBus();
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -103,6 +88,10 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
         qt_message_output(message.type, context, message.text);
     }
     heldMessages().clear();
-    setUp(*application);
     return application;
+}
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }

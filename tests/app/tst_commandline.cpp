@@ -25,6 +25,9 @@ void TestCommandLine::answers_data()
     const QString none;
     QTest::newRow("--help without a display") << QStringList { "--help" } << none << none << 0
                                               << true << 8 << "Usage: plivarn [--help | --version]";
+    QTest::newRow("-h, as QCommandLineParser takes it")
+        << QStringList { "-h" } << none << none << 0 << true << 8
+        << "Usage: plivarn [--help | --version]";
     QTest::newRow("--version without a display")
         << QStringList { "--version" } << none << none << 0 << true << 1 << "plivarn 1.00";
     QTest::newRow("unknown option")

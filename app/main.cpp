@@ -4,21 +4,19 @@
 
 namespace {
 
-std::optional<int> answerCommandLine(int argc, char* argv[])
+QStringList argumentsOf(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return answerCommandLine(arguments, out, err);
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    if (const auto status = answerCommandLine(readCommandLine(argumentsOf(argc, argv))))
         return *status;
     // Qt's own options never reach the window: the program reads no command line.
     int qtArgc = 1;

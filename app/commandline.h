@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks for. The program takes no options of its own: everything happens in
+// its window. --help (or -h) and --version, each alone, are answered instead; anything else,
+// Qt's own options included, is refused on Linux and ignored on Windows.
+struct CommandLine {
+    enum class Request { OpenWindow, Help, Version, Refused };
+
+    Request request = Request::OpenWindow;
+    QString refusal; // for Refused: why, in one line
+};
+
+CommandLine readCommandLine(const QStringList& arguments);
+
+// program: the name the user starts it by.
+QString helpText(const QString& program);
+QString versionText();
+
+// Answers the command line as the platform expects (linux/, windows/): the exit status when the
+// program should end at once, nothing when it should open its window.
+std::optional<int> answerCommandLine(const CommandLine& commandLine);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+
+// What differs per platform at start (linux/, windows/).
+
+// The application, opened where the platform's users expect it, or the program ended with a
+// message where that cannot be.
+std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv);
+
+// Where Qt's own translations are looked for.
+QString qtTranslationsFolder();

@@ -1,0 +1,45 @@
+# The Windows packages: everything installs into one folder, Program Files\Plivarn for the
+# installer, with the program at its root beside its read-me, licences and notices.
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME Plivarn)
+set(CPACK_PACKAGE_FILE_NAME Plivarn-${PLIVARN_VERSION_TEXT}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Plivarn)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The installer's own name; the zip keeps the plain one (see the file for each generator).
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows/PackagingGenerators.cmake)
+
+# The installer is made from Plivarn's own script, NSIS.template.in in this folder.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_NSIS_MUI_ICON ${PLIVARN_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${PLIVARN_ICO})
+set(CPACK_PLIVARN_VERSION_NUMBERS ${PROJECT_VERSION})
+set(CPACK_PLIVARN_COPYRIGHT ${PLIVARN_COPYRIGHT})
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/DavidCLM-LICENSE.txt DESTINATION .)
+
+# The read-me says where the source is: GPL-2 asks that a program be passed on with its source or
+# word of where to have it.
+set(PLIVARN_SOURCE_LOCATION
+    "the address that whoever gave you this program must tell you (GNU GPL, section 3)" CACHE STRING "Where the packager publishes Plivarn's source, as the Windows read-me names it")
+execute_process(COMMAND git describe --always --dirty --abbrev=40
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE PLIVARN_SOURCE_REVISION
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT PLIVARN_SOURCE_REVISION)
+    set(PLIVARN_SOURCE_REVISION "${PLIVARN_VERSION_TEXT} (not from a Git checkout)")
+endif()
+set(qt_documents ${PLIVARN_WINDOWS_QT_PREFIX}/share/doc/plivarn-qt6-mingw-w64)
+file(STRINGS ${qt_documents}/source-version PLIVARN_QT_SOURCE_VERSION LIMIT_COUNT 1)
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in
+    ${CMAKE_BINARY_DIR}/README.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+
+# What Plivarn.exe owes to the code built into it: Qt and its third-party components, from the
+# Qt that scripts/build-qt-windows made, and MinGW-w64's C runtime and threads, from Debian.
+set(PLIVARN_QT_VERSION ${Qt6_VERSION})
+file(READ ${qt_documents}/THIRD-PARTY-NOTICES.txt qt_notices)
+file(READ /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw_copyright)
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/THIRD-PARTY-NOTICES.txt.in
+    ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+
+// The program's icon at size pixels, made from its 32-pixel art: at whole multiples of 32 by
+// repeating each pixel, so that it stays sharp; at other sizes (16, 24, 48) by repeating each
+// pixel up to a multiple of the size, then averaging every block of pixels down to one.
+QImage iconImage(const QImage& art, int size);
+
+// The sizes of the Windows icon file, which Explorer, the taskbar and the title bar pick from.
+inline const QList<int> windowsIconSizes { 16, 24, 32, 48, 256 };

@@ -1,0 +1,45 @@
+"""What the Windows tests share: the window's geometry, and reading the result boxes from the
+screen. They run inside scripts/wine-run --session, which gives them an X server and a Wine
+prefix of their own."""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from xsession import run  # noqa: E402
+
+CLIENT = (446, 157)
+BUTTON_CENTRE = (216 + 40, 96 + 16)
+TEXT_CENTRE = (80 + 16, 104 + 9)
+BOXES = [(8 + 72 * i, 16, 60, 67) for i in range(6)]
+
+
+def click(window, x, y):
+    run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+
+def boxes(window):
+    """For each result box, its inside as an image hash and a count of its colours."""
+    shot = subprocess.run(["import", "-window", str(window), "png:-"], check=True,
+                          capture_output=True).stdout
+    result = []
+    for left, top, width, height in BOXES:
+        crop = f"{width - 4}x{height - 4}+{left + 2}+{top + 2}"
+        info = subprocess.run(["convert", "png:-", "-crop", crop, "-format", "%# %k", "info:"],
+                              input=shot, check=True, capture_output=True).stdout.split()
+        result.append((info[0], int(info[1])))
+    return result
+
+
+def drawn(window, before):
+    """The boxes, once every one shows something other than before; None until then."""
+    now = boxes(window)
+    changed = all(box != then for box, then in zip(now, before))
+    return now if changed and all(colours > 1 for _, colours in now) else None
+
+
+def empty(window):
+    """The boxes, once all six are empty; None until then."""
+    now = boxes(window)
+    return now if all(colours == 1 for _, colours in now) else None
