@@ -93,6 +93,7 @@ QRectF inkRect(const QFont& font, const QString& text, const QPaintDevice* devic
     {
         QPainter painter(&canvas);
         painter.setFont(font);
+        painter.setLayoutDirection(Qt::LeftToRight); // as a box paints its number
         painter.setPen(Qt::black);
         painter.drawText(logicalPointAt(start, painter.deviceTransform()), text);
     }

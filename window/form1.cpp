@@ -7,10 +7,12 @@
 #include "sixdraw.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -140,6 +142,7 @@ void Form1::createControls()
     }
 
     Text1->setMaxLength(3);
+    Text1->installEventFilter(this);
 
     makeRightToLeftText(Label7);
     Label7->setBuddy(Text1); // names Text1 for screen readers
@@ -205,6 +208,10 @@ bool Form1::event(QEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Text1 && event->type() == QEvent::ContextMenu) {
+        showTextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     // Enter presses the focused button, as on Windows, though it is no default button.
     if (watched == Command1 && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -214,6 +221,18 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The text box's own menu, in the application's direction: right to left with Qt's Hebrew texts.
+// Left to itself the menu takes the direction of the box, which the unmirrored window keeps left
+// to right, while Qt paints its texts in the application's: Hebrew laid out from the left, and
+// the shortcuts cut off at the right edge.
+void Form1::showTextMenu(const QPoint& where)
+{
+    QMenu* menu = Text1->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
+    menu->popup(where);
 }
 
 void Form1::dispatchClick()

@@ -33,6 +33,7 @@ private:
     void nameControls();
     void placeControls();
     void centreOnScreen();
+    void showTextMenu(const QPoint& where);
 
     // Where a click reaches the draw: the one place that catches its errors.
     void dispatchClick();

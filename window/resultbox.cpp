@@ -30,6 +30,9 @@ void ResultBox::paintEvent(QPaintEvent* /*event*/)
     // The text's start on a whole device pixel, as where its ink was measured.
     const QPointF start = toDevice.map(inkSpace().center() - ink.center());
     painter.setFont(font());
+    // A number reads as written, its minus first, whatever the application's direction (right
+    // to left with Qt's Hebrew texts), which a painter takes by default.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(logicalPointAt(start.toPoint(), toDevice), text());
 }

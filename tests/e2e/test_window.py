@@ -10,8 +10,8 @@ import warnings
 
 import pyatspi
 
-from xsession import (end, run, start_window_manager, wait_for, wait_until_centred_with_frame,
-                      windows_named)
+from xsession import (end, menu_entries, popup_of, right_to_left_menu_faults, run,
+                      start_window_manager, wait_for, wait_until_centred_with_frame, windows_named)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
@@ -86,7 +86,11 @@ class WindowTest(unittest.TestCase):
         return [box.name for box in self.result_boxes()]
 
     def click(self, x, y):
-        run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click", "1")
+        self.click_with(1, x, y)
+
+    def click_with(self, button, x, y):
+        run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click",
+            str(button))
 
     def set_bound(self, text):
         self.click(*TEXT_CENTRE)
@@ -114,13 +118,21 @@ class WindowTest(unittest.TestCase):
         self.assertEqual([text.name for text in texts], ["מספרים בין 1 ל"])
         self.assertEqual(texts[0].queryText().getText(0, -1), "45")
 
-    def test_3_a_click_draws_six_numbers(self):
+    def test_3_the_text_box_menu_is_hebrew_from_the_right_and_whole(self):
+        self.click_with(3, *TEXT_CENTRE)
+        menu = wait_for(lambda: popup_of(self.window), "the text box's menu")
+        entries, width = menu_entries(menu)
+        run("xdotool", "key", "Escape")
+        wait_for(lambda: popup_of(self.window) is None, "the menu to close")
+        self.assertEqual(right_to_left_menu_faults(entries, width), [])
+
+    def test_4_a_click_draws_six_numbers(self):
         self.click(*BUTTON_CENTRE)
         numbers = [int(text) for text in self.wait_for_numbers([""] * 6)]
         self.assertEqual(len(set(numbers)), 6)
         self.assertTrue(all(1 <= number <= 45 for number in numbers), numbers)
 
-    def test_4_a_bad_bound_is_explained_and_the_program_goes_on(self):
+    def test_5_a_bad_bound_is_explained_and_the_program_goes_on(self):
         before = self.shown_numbers()
         self.set_bound("abc")
         self.click(*BUTTON_CENTRE)
@@ -135,7 +147,7 @@ class WindowTest(unittest.TestCase):
         numbers = self.wait_for_numbers(before)
         self.assertEqual(sorted(int(text) for text in numbers), [1, 2, 3, 4, 5, 6])
 
-    def test_5_closing_the_window_ends_the_program(self):
+    def test_6_closing_the_window_ends_the_program(self):
         send_delete_window(self.window)
         self.assertEqual(self.process.wait(timeout=10), 0)
 

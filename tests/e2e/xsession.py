@@ -74,3 +74,68 @@ def wait_until_centred_with_frame(window, client, tolerance=1):
         raise AssertionError(f"window at {placed('-id', str(window))}, expected {centred} "
                              f"and {tuple(client)}") from None
     return extents
+
+
+def popup_of(window):
+    """The window of the program that shows window which no window manager frames: a menu,
+    once one is open."""
+    pid = re.search(r"= (\d+)", run("xprop", "-id", str(window), "_NET_WM_PID")).group(1)
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid],
+                           capture_output=True, text=True).stdout
+    for window in found.split():
+        if "Override Redirect State: yes" in run("xwininfo", "-id", window):
+            return int(window)
+    return None
+
+
+def menu_entries(window):
+    """A menu's entries as the screen shows them: for each, the spans of columns that hold its
+    ink, from left to right, a span ending where a gap of 10 pixels begins; and the menu's
+    width. Judged from the pixels inside the menu's frame; separators are not entries."""
+    width, height = placed("-id", str(window))[2:]
+    grey = subprocess.run(["import", "-window", str(window), "-colorspace", "Gray", "-depth", "8",
+                           "gray:-"], check=True, capture_output=True).stdout
+    background = max(set(grey), key=grey.count)
+
+    def inked(row, column):
+        return abs(grey[row * width + column] - background) > 40
+
+    inside = range(2, width - 2)
+    rows = [row for row in range(2, height - 2) if any(inked(row, x) for x in inside)]
+    bands = []  # rows a blank row or two apart belong together: accents, underlined mnemonics
+    for row in rows:
+        if bands and row - bands[-1][-1] <= 3:
+            bands[-1].append(row)
+        else:
+            bands.append([row])
+    entries = []
+    for band in bands:
+        spans = []
+        for column in (x for x in inside if any(inked(row, x) for row in band)):
+            if spans and column - spans[-1][1] < 10:
+                spans[-1][1] = column
+            else:
+                spans.append([column, column])
+        separator = len(band) <= 4 and len(spans) == 1 and spans[0][1] - spans[0][0] > width / 2
+        if not separator:
+            entries.append([tuple(span) for span in spans])
+    return entries, width
+
+
+def right_to_left_menu_faults(entries, width):
+    """What is wrong with a Hebrew menu of the text box's seven entries (six with a shortcut),
+    as menu_entries read it: each text at the right, its shortcut at the left, nothing cut at
+    the frame."""
+    faults = []
+    if len(entries) != 7:
+        faults.append(f"{len(entries)} entries, not 7: {entries}")
+    for number, spans in enumerate(entries, 1):
+        if spans[0][0] <= 2 or spans[-1][1] >= width - 3:
+            faults.append(f"entry {number} runs into the frame: {spans} in {width} pixels")
+        if spans[-1][0] < width / 2:
+            faults.append(f"entry {number}'s text is not at the right: {spans}")
+        if len(spans) > 1 and spans[0][1] > width / 2:
+            faults.append(f"entry {number}'s shortcut is not at the left: {spans}")
+    if sum(len(spans) > 1 for spans in entries) != 6:
+        faults.append(f"not six shortcuts: {entries}")
+    return faults

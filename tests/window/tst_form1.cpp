@@ -9,12 +9,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -111,9 +114,11 @@ private:
 
 void TestForm1::initTestCase()
 {
-    // As the program starts: its accessible interfaces and Qt's own texts in Hebrew.
+    // As the program starts: its accessible interfaces and Qt's own texts in Hebrew, which
+    // make the application right to left.
     QAccessible::installFactory(accessibleInterface);
-    loadQtHebrew(*QCoreApplication::instance());
+    QVERIFY(loadQtHebrew(*QCoreApplication::instance()));
+    QVERIFY(QGuiApplication::isRightToLeft());
 }
 
 void TestForm1::init()
@@ -692,13 +697,20 @@ void TestForm1::aDrawIsAnnouncedOnce()
     QVERIFY(notification->state().invisible == false);
 }
 
-// Undo, Redo, Cut, Copy, Paste, Delete and Select All in Qt's Hebrew, laid out from the right,
-// while the window itself is not mirrored.
+// Undo, Redo, Cut, Copy, Paste, Delete and Select All in Qt's Hebrew, the menu as the text box
+// opens it laid out from the right, while the window itself is not mirrored.
 void TestForm1::textBoxMenuIsHebrew()
 {
-    if (QCoreApplication::translate("QLineEdit", "&Undo") == QStringLiteral("&Undo"))
-        QSKIP("Qt's Hebrew texts are not installed (qt6-translations-l10n)");
-    const std::unique_ptr<QMenu> menu(control<QLineEdit>("Text1")->createStandardContextMenu());
+    auto* text = control<QLineEdit>("Text1");
+    QContextMenuEvent click(
+        QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(text, &click);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const auto close = qScopeGuard([&] {
+        if (menu)
+            menu->close();
+    });
     const auto isHebrew = [](QChar c) { return c >= u'\u05D0' && c <= u'\u05EA'; };
     int entries = 0;
     for (const QAction* action : menu->actions()) {

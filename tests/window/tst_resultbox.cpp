@@ -1,9 +1,12 @@
 #include "carriedfont.h"
 #include "fittingfont.h"
 #include "resultbox.h"
+#include "startup.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 
@@ -17,6 +20,8 @@ private slots:
     void initTestCase();
     void everyTextSitsCentredClearOfTheFrame_data();
     void everyTextSitsCentredClearOfTheFrame();
+    void negativeNumbersReadMinusFirst_data();
+    void negativeNumbersReadMinusFirst();
 };
 
 namespace {
@@ -45,7 +50,10 @@ QImage rendered(ResultBox& box, qreal ratio)
         QSize(qCeil(box.width() * ratio), qCeil(box.height() * ratio)), QImage::Format_RGB32);
     image.fill(Qt::magenta); // what the box leaves unpainted, at fractional ratios
     image.setDevicePixelRatio(ratio);
-    box.render(&image);
+    QPainter painter(&image);
+    // As a window's own painter starts: in the application's direction, not the box's.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
+    box.render(&painter);
     return image;
 }
 
@@ -87,7 +95,41 @@ QString fault(const QRect& ink, const QRectF& space, qreal ratio)
 void TestResultBox::initTestCase()
 {
     addCarriedDavid();
+    // As the program runs: with Qt's Hebrew texts, which make the application right to left.
+    QVERIFY(loadQtHebrew(*QCoreApplication::instance()));
+    QVERIFY(QGuiApplication::isRightToLeft());
 }
+
+namespace {
+
+// The heights of the ink's parts from left to right, a part being columns of ink between
+// columns without: for "-98", the minus's height, then the digits'.
+QList<int> partHeights(const QRect& box, const QImage& image, const QImage& empty)
+{
+    QList<int> heights;
+    bool inPart = false;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        int top = box.bottom() + 1;
+        int bottom = box.top() - 1;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (image.pixel(x, y) != empty.pixel(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (bottom < top) {
+            inPart = false;
+            continue;
+        }
+        if (!inPart)
+            heights << 0;
+        inPart = true;
+        heights.last() = std::max(heights.last(), bottom - top + 1);
+    }
+    return heights;
+}
+
+} // namespace
 
 void TestResultBox::everyTextSitsCentredClearOfTheFrame_data()
 {
@@ -129,6 +171,35 @@ void TestResultBox::everyTextSitsCentredClearOfTheFrame()
         qPrintable(QStringLiteral("%1 texts, among them: %2")
                        .arg(faults.size())
                        .arg(faults.mid(0, 5).join(QStringLiteral("; ")))));
+}
+
+void TestResultBox::negativeNumbersReadMinusFirst_data()
+{
+    everyTextSitsCentredClearOfTheFrame_data();
+}
+
+// Painted, a negative number reads as written: its leftmost part is the minus, a low bar, and
+// its rightmost a digit, in a right-to-left application too.
+void TestResultBox::negativeNumbersReadMinusFirst()
+{
+    QFETCH(QFont, font);
+    QFETCH(qreal, ratio);
+
+    ResultBox box;
+    box.resize(60, 67);
+    const QImage empty = rendered(box, ratio);
+    const QRect inside(QPoint(2, 2) * ratio, (box.size() - QSize(4, 4)) * ratio);
+    for (const QString text : { "-4", "-98", "-50" }) {
+        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio));
+        box.setText(text);
+        const QList<int> heights = partHeights(inside, rendered(box, ratio), empty);
+        QVERIFY2(heights.size() >= 2, qPrintable(text));
+        QVERIFY2(heights.first() * 3 < heights.last(),
+            qPrintable(QStringLiteral("%1 paints parts %2 to %3 high, from the left")
+                           .arg(text)
+                           .arg(heights.first())
+                           .arg(heights.last())));
+    }
 }
 
 QTEST_MAIN(TestResultBox)
