@@ -4,10 +4,13 @@
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
-class LineEditInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class LineEditInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
 public:
     explicit LineEditInterface(QLineEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText)
@@ -17,12 +20,40 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(kind);
+    }
+
+    // The value as a whole, which Windows' UI Automation sets (its Value pattern).
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+
+    // The editable text interface, through which on-screen keyboards, voice control and scripts
+    // type: as typing does, into the box's limit of three characters, and undoably.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        if (edit()->isReadOnly())
+            return;
+        const int start = std::clamp(startOffset, 0, characterCount());
+        const int end = std::clamp(endOffset, start, characterCount());
+        edit()->setSelection(start, end - start);
+        edit()->insert(text);
     }
 
     QAccessible::State state() const override

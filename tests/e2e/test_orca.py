@@ -1,7 +1,9 @@
 """A screen reader user's session: Orca, the screen reader of Linux desktops, reads the real
 program under a window manager, with speech-dispatcher's silent dummy voice; what Orca says is
 read from its debug log. Runs inside run-in-session (its own X server, session bus and
-accessibility bus); every process it starts ends by its PID."""
+accessibility bus); every process it starts ends by its PID. Orca refuses to start where it
+finds another Orca of the same user (the user's own, or another test run's): it runs here in a
+process namespace of its own, where it sees no other."""
 
 import os
 import re
@@ -22,6 +24,13 @@ TOO_FEW_NUMBERS = ("עם הגבול הזה אין שישה מספרים שוני
                    "יש להקליד 6 ומעלה, או \u200e-5 ומטה.")
 
 
+def alone(command):
+    """command in a process namespace of its own, where it sees only what it starts; it ends with
+    the unshare that starts it. Without root, in a user namespace that keeps the user's id."""
+    user = [] if os.getuid() == 0 else ["--map-current-user"]
+    return ["unshare", *user, "--pid", "--fork", "--mount-proc", "--kill-child", "--", *command]
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
 
@@ -38,9 +47,6 @@ class OrcaTest(unittest.TestCase):
         cls.processes = []
         cls.addClassCleanup(cls.stop_all)
         cls.log = os.path.join(work, "orca.log")
-        if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                          capture_output=True).returncode == 0:
-            raise AssertionError("Orca runs already for this user, and refuses a second one")
 
         cls.processes.append(start_window_manager())
 
@@ -58,8 +64,8 @@ class OrcaTest(unittest.TestCase):
 
         orca_env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work,
                         SPEECHD_ADDRESS=f"unix_socket:{socket}")
-        cls.start(["orca", "--user-prefs",
-                   os.path.join(work, "orca"), "--debug-file", cls.log], env=orca_env)
+        cls.start(alone(["orca", "--user-prefs", os.path.join(work, "orca"), "--debug-file",
+                         cls.log]), env=orca_env)
         cls.wait_to_hear(lambda said: "Screen reader on." in said, "Orca")
 
         program_env = dict(os.environ)
@@ -129,18 +135,20 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(self.hear_after(0, lambda line: line.endswith(" selected."),
                                          "the text box's text"), "45 selected.")
 
-    def test_2_a_draw_is_spoken_in_draw_order_once(self):
+    def test_2_each_draw_is_spoken_in_draw_order_once(self):
         key("Tab")
-        count = len(self.said())
-        key("space")
-        spoken = self.hear_after(count, lambda line: line.startswith("notification "),
-                                 "the numbers drawn")
-        numbers = spoken.removeprefix("notification ").removesuffix(".").split(" ")
-        self.assertEqual(numbers, self.shown_numbers())
-        self.assertEqual(len(set(numbers)), 6)
-        self.assertTrue(all(1 <= int(number) <= 45 for number in numbers), numbers)
-        time.sleep(1)  # time for any repetition to be said
-        self.assertEqual(sum(line.startswith("notification ") for line in self.said()[count:]), 1)
+        for draw in range(2):
+            count = len(self.said())
+            key("space")
+            spoken = self.hear_after(count, lambda line: line.startswith("notification "),
+                                     f"the numbers of draw {draw + 1}")
+            numbers = spoken.removeprefix("notification ").removesuffix(".").split(" ")
+            self.assertEqual(numbers, self.shown_numbers())
+            self.assertEqual(len(set(numbers)), 6)
+            self.assertTrue(all(1 <= int(number) <= 45 for number in numbers), numbers)
+            time.sleep(1)  # time for any repetition to be said
+            self.assertEqual(
+                sum(line.startswith("notification ") for line in self.said()[count:]), 1)
 
     def test_3_a_message_is_read_in_full(self):
         key("shift+Tab", "3", "Tab")

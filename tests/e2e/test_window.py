@@ -55,8 +55,12 @@ class WindowTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.addClassCleanup(end, start_window_manager())
-        # No screen reader runs, and none has said so on the bus: the program joins the
+        # No screen reader runs, and the desktop says none is wanted: the program joins the
         # accessibility bus all the same, for one that starts later.
+        enabled = run("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                      "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+                      "string:org.a11y.Status", "string:IsEnabled")
+        assert "boolean false" in enabled, f"the session wants accessibility: {enabled}"
         env = dict(os.environ)
         for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             env.pop(variable, None)
@@ -142,7 +146,10 @@ class WindowTest(unittest.TestCase):
         self.assertIsNone(self.process.poll())
         self.assertEqual(self.shown_numbers(), before)
 
-        self.set_bound("6")
+        # Set as on-screen keyboards and voice control set it, through the accessibility bus.
+        texts = self.find(lambda node: node.getRole() == pyatspi.ROLE_TEXT)
+        self.assertTrue(texts[0].queryEditableText().setTextContents("6"))
+        self.assertEqual(texts[0].queryText().getText(0, -1), "6")
         self.click(*BUTTON_CENTRE)
         numbers = self.wait_for_numbers(before)
         self.assertEqual(sorted(int(text) for text in numbers), [1, 2, 3, 4, 5, 6])

@@ -20,8 +20,11 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <memory>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <set>
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -93,7 +96,9 @@ private slots:
     void everyNumberShowsWhole();
     void screenReadersCanNameEveryControl();
     void screenReadersReadTheBoundWhole();
-    void aDrawIsAnnouncedOnce();
+    void eachDrawIsAnnouncedOnce();
+    void assistiveTechnologySetsTheBound_data();
+    void assistiveTechnologySetsTheBound();
     void textBoxMenuIsHebrew();
 
 private:
@@ -681,20 +686,110 @@ void TestForm1::screenReadersReadTheBoundWhole()
     }
 }
 
-void TestForm1::aDrawIsAnnouncedOnce()
+namespace {
+
+// What the announcement tells assistive technology, as a platform's bridge receives it: each
+// time it appears, and each value it takes, with the text it carries then.
+QStringList& announced()
 {
-    m_form = scriptedForm({ 7, 12, 30, 1, 45, 2 }, 45);
+    static QStringList events;
+    return events;
+}
+
+void hearAnnouncement(QAccessibleEvent* event)
+{
+    if (!qobject_cast<DrawAnnouncement*>(event->object()))
+        return;
+    if (event->type() == QAccessible::ObjectShow)
+        announced() << u"shown: "_s + event->accessibleInterface()->text(QAccessible::Name);
+    else if (event->type() == QAccessible::ValueChanged)
+        announced() << u"value: "_s
+                + static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+}
+
+} // namespace
+
+// Every draw is announced once, with its own numbers in draw order: shown anew for Orca, and on
+// Windows as a value for UI Automation's notification event.
+void TestForm1::eachDrawIsAnnouncedOnce()
+{
+    m_form = scriptedForm({ 7, 12, 30, 1, 45, 2, 9, 8, 44, 3, 21, 40 }, 45);
     auto* announcement = m_form->findChild<DrawAnnouncement*>();
     QVERIFY(announcement);
     QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
     QVERIFY(!announcement->isVisible());
-
-    clickWithBound(QStringLiteral("45"));
-    QVERIFY(announcement->isVisible());
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcement);
     QCOMPARE(notification->role(), QAccessible::Notification);
-    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("7 12 30 1 45 2"));
-    QVERIFY(notification->state().invisible == false);
+
+    announced().clear();
+    // As when a screen reader listens: Qt then hands on every accessibility event. Only Qt's
+    // private API turns it on without one.
+    QPlatformAccessibility* platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(hearAnnouncement);
+    platform->setActive(true);
+    const auto restore = qScopeGuard([&] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    });
+    clickWithBound(QStringLiteral("45"));
+    clickWithBound(QStringLiteral("45"));
+
+    QStringList expected { u"shown: 7 12 30 1 45 2"_s, u"shown: 9 8 44 3 21 40"_s };
+#ifdef Q_OS_WIN
+    expected.insert(1, u"value: 7 12 30 1 45 2"_s);
+    expected << u"value: 9 8 44 3 21 40"_s;
+#endif
+    QCOMPARE(announced(), expected);
+    QVERIFY(announcement->isVisible());
+    QVERIFY(!notification->state().invisible);
+}
+
+// Tools that type for people (on-screen keyboards, voice control, scripts) set the bound
+// through the editable text interface, and Windows' UI Automation through the value, as typing
+// does: within three characters.
+void TestForm1::assistiveTechnologySetsTheBound_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held");
+
+    QTest::newRow("replace all") << u"replace"_s << u"6"_s << u"6"_s;
+    QTest::newRow("insert before") << u"insert"_s << u"1"_s << u"145"_s;
+    QTest::newRow("delete the minus") << u"delete"_s << QString() << u"45"_s;
+    QTest::newRow("set the value") << u"value"_s << u"-9"_s << u"-9"_s;
+    QTest::newRow("set a value too long") << u"value"_s << u"12345"_s << u"123"_s;
+}
+
+void TestForm1::assistiveTechnologySetsTheBound()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+
+    if (how == u"delete")
+        control<QLineEdit>("Text1")->setText(QStringLiteral("-45"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control<QWidget>("Text1"));
+    QAccessibleEditableTextInterface* editable = box->editableTextInterface();
+    QVERIFY(editable);
+    if (how == u"replace")
+        editable->replaceText(0, 2, text);
+    else if (how == u"insert")
+        editable->insertText(0, text);
+    else if (how == u"delete")
+        editable->deleteText(0, 1);
+    else
+        box->setText(QAccessible::Value, text);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), held);
+    QCOMPARE(box->text(QAccessible::Value), held);
+
+    // The bound drawn is the one set.
+    QCOMPARE(clickClosingMessage(), QString());
+    const int bound = held.toInt();
+    for (const QString& number : shownNumbers())
+        QVERIFY2(number.toInt() >= std::min(1, bound + 1) && number.toInt() <= std::max(1, bound),
+            qPrintable(number));
 }
 
 // Undo, Redo, Cut, Copy, Paste, Delete and Select All in Qt's Hebrew, the menu as the text box
