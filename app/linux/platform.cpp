@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "accessibilitybus.h"
+
 #include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -52,20 +54,6 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::_Exit(1);
     }
     heldMessages().append({ type, context.category, text });
-}
-
-// Qt 6.4 asks at start only whether a screen reader is on, and stays off the accessibility bus
-// for good if none is yet: a screen reader started later would never see the window. The
-// program therefore stays on the bus, unless the user has said otherwise: Qt takes the variable
-// being set as on, whatever its value, where a user who sets it to 0 means off.
-void keepOnTheAccessibilityBus()
-{
-    const char* const alwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
-    bool isNumber = false;
-    if (!qEnvironmentVariableIsSet(alwaysOn))
-        qputenv(alwaysOn, "1");
-    else if (qEnvironmentVariableIntValue(alwaysOn, &isNumber) == 0 && isNumber)
-        qunsetenv(alwaysOn);
 }
 
 } // namespace
