@@ -3,6 +3,7 @@
 #include "scriptedfractions.h"
 
 #include <QTest>
+#include <array>
 #include <set>
 
 using namespace Plivarn;
@@ -16,6 +17,7 @@ private slots:
     void largestFractionGivesUpperBoundForEveryBound();
     void presetBoundReachesEveryValueAndNoOther();
     void generatorFractions();
+    void everyReseedTakesNewEntropy();
 };
 
 void TestRandomInteger::formula_data()
@@ -95,6 +97,35 @@ void TestRandomInteger::generatorFractions()
     // bits, or a scale off by a power of two, would not.
     QVERIFY(smallest < 0x1p-17f);
     QVERIFY(largest > 1.0f - 0x1p-17f);
+}
+
+namespace {
+
+// What a generator hands out next: 128 bits, as many as its state.
+std::array<std::uint32_t, 4> nextOutputs(Generator generator)
+{
+    return { generator.nextOutput(), generator.nextOutput(), generator.nextOutput(),
+        generator.nextOutput() };
+}
+
+} // namespace
+
+// Every reseed takes a whole new state from the system's entropy: what follows it is neither the
+// sequence going on as if there were no reseed, nor what followed any earlier reseed. A state
+// of 128 bits repeats by chance once in 2^128.
+void TestRandomInteger::everyReseedTakesNewEntropy()
+{
+    Generator generator(7);
+    std::set<std::array<std::uint32_t, 4>> seen;
+    for (int reseed = 0; reseed < 100; ++reseed) {
+        const auto goingOn = nextOutputs(generator);
+        generator.reseed();
+        const auto next = nextOutputs(generator);
+        QVERIFY2(
+            next != goingOn, qPrintable(QStringLiteral("reseed %1 kept the state").arg(reseed)));
+        QVERIFY2(seen.insert(next).second,
+            qPrintable(QStringLiteral("reseed %1 repeated an earlier state").arg(reseed)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRandomInteger)

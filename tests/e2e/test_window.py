@@ -122,7 +122,16 @@ class WindowTest(unittest.TestCase):
         self.assertEqual([text.name for text in texts], ["מספרים בין 1 ל"])
         self.assertEqual(texts[0].queryText().getText(0, -1), "45")
 
-    def test_3_the_text_box_menu_is_hebrew_from_the_right_and_whole(self):
+    def test_3_typing_at_start_replaces_the_bound(self):
+        # The focus is in the text box and its text selected, as the window opens.
+        run("xdotool", "type", "--window", str(self.window), "7")
+        text = self.find(lambda node: node.getRole() == pyatspi.ROLE_TEXT)[0].queryText()
+        wait_for(lambda: text.getText(0, -1) == "7", "the typed bound")
+        run("xdotool", "key", "ctrl+a", "BackSpace")
+        run("xdotool", "type", "45")
+        wait_for(lambda: text.getText(0, -1) == "45", "the bound typed again")
+
+    def test_4_the_text_box_menu_is_hebrew_from_the_right_and_whole(self):
         self.click_with(3, *TEXT_CENTRE)
         menu = wait_for(lambda: popup_of(self.window), "the text box's menu")
         entries, width = menu_entries(menu)
@@ -130,13 +139,14 @@ class WindowTest(unittest.TestCase):
         wait_for(lambda: popup_of(self.window) is None, "the menu to close")
         self.assertEqual(right_to_left_menu_faults(entries, width), [])
 
-    def test_4_a_click_draws_six_numbers(self):
+    def test_5_a_click_draws_six_numbers(self):
         self.click(*BUTTON_CENTRE)
-        numbers = [int(text) for text in self.wait_for_numbers([""] * 6)]
+        WindowTest.first_draw = self.wait_for_numbers([""] * 6)
+        numbers = [int(text) for text in self.first_draw]
         self.assertEqual(len(set(numbers)), 6)
         self.assertTrue(all(1 <= number <= 45 for number in numbers), numbers)
 
-    def test_5_a_bad_bound_is_explained_and_the_program_goes_on(self):
+    def test_6_a_bad_bound_is_explained_and_the_program_goes_on(self):
         before = self.shown_numbers()
         self.set_bound("abc")
         self.click(*BUTTON_CENTRE)
@@ -154,7 +164,31 @@ class WindowTest(unittest.TestCase):
         numbers = self.wait_for_numbers(before)
         self.assertEqual(sorted(int(text) for text in numbers), [1, 2, 3, 4, 5, 6])
 
-    def test_6_closing_the_window_ends_the_program(self):
+    def test_7_another_run_draws_anew(self):
+        # Two runs of the same program draw from the system's entropy, not from one sequence:
+        # their first draws are the same by chance once in 5.8e9.
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        process = subprocess.Popen([BINARY], env=env)
+        self.addCleanup(end, process)
+        window = wait_for(lambda: [w for w in windows_named("Plivarn") if int(w) != self.window],
+                          "the second run's window")[0]
+        app = wait_for(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
+                                     if app is not None and app.name == "Plivarn"
+                                     and app.get_process_id() == process.pid), None),
+                       "the second run on the accessibility bus")
+        run("xdotool", "mousemove", "--window", window, *map(str, BUTTON_CENTRE), "click", "1")
+
+        def drawn():
+            boxes = pyatspi.findAllDescendants(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
+                                               and node.description.startswith("תוצאה"))
+            names = [box.name for box in sorted(boxes, key=lambda node: node.description)]
+            return names if len(names) == 6 and all(names) else None
+        self.assertNotEqual(wait_for(drawn, "the second run's numbers"), self.first_draw)
+        send_delete_window(int(window))
+        self.assertEqual(process.wait(timeout=10), 0)
+
+    def test_8_closing_the_window_ends_the_program(self):
         send_delete_window(self.window)
         self.assertEqual(self.process.wait(timeout=10), 0)
 

@@ -1,16 +1,21 @@
 """What the end-to-end tests share: waiting, the X clients they judge the program with, and a
 window manager."""
 
+import os
 import re
 import subprocess
+import tempfile
 import time
+
+# Long enough for a loaded machine: every wait ends as soon as what it waits for happens.
+TIMEOUT = 60.0
 
 
 def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
-def wait_for(condition, what, timeout=20.0):
+def wait_for(condition, what, timeout=TIMEOUT):
     """condition's first true value within timeout seconds; fails the test otherwise."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -28,10 +33,21 @@ def windows_named(name):
 
 
 def start_window_manager():
-    """Openbox, once it manages the screen; the caller ends it."""
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
-             "the window manager")
+    """Openbox, once it manages the screen; the caller ends it. It places new windows at the top
+    left, not in the middle, as Debian's configuration has it: a window that failed to centre
+    itself would sit centred all the same."""
+    with open("/etc/xdg/openbox/rc.xml", encoding="utf-8") as rc:
+        config = rc.read()
+    assert "<center>yes</center>" in config, "Openbox's configuration has no centring to undo"
+    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as ours:
+        ours.write(config.replace("<center>yes</center>", "<center>no</center>"))
+    manager = subprocess.Popen(["openbox", "--config-file", ours.name],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
+                 "the window manager")
+    finally:
+        os.remove(ours.name)
     return manager
 
 
@@ -69,7 +85,7 @@ def wait_until_centred_with_frame(window, client, tolerance=1):
         return (abs(x - centred[0]) <= tolerance and abs(y - centred[1]) <= tolerance
                 and (width, height) == tuple(client))
     try:
-        wait_for(near_centre, "the window centred with its frame", timeout=5)
+        wait_for(near_centre, "the window centred with its frame", timeout=10)
     except AssertionError:
         raise AssertionError(f"window at {placed('-id', str(window))}, expected {centred} "
                              f"and {tuple(client)}") from None

@@ -81,6 +81,7 @@ private slots:
     void enterInTextDrawsNothing();
     void keysOnTheButtonDraw_data();
     void keysOnTheButtonDraw();
+    void drawsDifferFromClickToClickAndWindowToWindow();
     void clickDrawsSixDistinctNumbers_data();
     void clickDrawsSixDistinctNumbers();
     void boxesShowTheNumbersInDrawOrder_data();
@@ -317,8 +318,15 @@ static bool showsDavidClm(const QFont& font)
         == QFontMetricsF(davidClm).tightBoundingRect(sample);
 }
 
+// In David where there is David (culmus's David CLM on Linux, the one the Windows program carries
+// there), and in the platform's serif where there is none: never in its sans. The suite runs a
+// second time without culmus (tst_form1_without_david) for the latter.
 void TestForm1::resultBoxFontAndFrame()
 {
+    const bool withoutDavid = qEnvironmentVariable("PLIVARN_WITHOUT_DAVID") == u"1";
+    QCOMPARE(QFontDatabase::families().contains(QStringLiteral("David CLM")), !withoutDavid);
+    const QString serif = QFontInfo(QFont(QStringLiteral("serif"))).family();
+    QVERIFY(serif != QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
     for (const QString& name : resultBoxNames) {
         const QLabel* label = box(name);
         const QFont font = label->font();
@@ -330,11 +338,11 @@ void TestForm1::resultBoxFontAndFrame()
         QCOMPARE(label->frameShadow(), QFrame::Sunken);
         QCOMPARE(label->lineWidth(), 1);
         QCOMPARE(label->alignment(), Qt::AlignCenter);
-        if (QFontDatabase::families().contains(QStringLiteral("David CLM")))
+        if (withoutDavid)
+            QCOMPARE(QFontInfo(font).family(), serif);
+        else
             QVERIFY(showsDavidClm(font));
     }
-    if (!QFontDatabase::families().contains(QStringLiteral("David CLM")))
-        QSKIP("The culmus fonts are not installed");
 }
 
 void TestForm1::startState()
@@ -402,6 +410,21 @@ void TestForm1::keysOnTheButtonDraw()
     button->setFocus();
     QTest::keyClick(button, key, modifiers);
     QVERIFY(!shownNumbers().contains(QString()));
+}
+
+// The program's own draws: a new one every click, and another in every window, as in every run,
+// from the system's entropy. Two draws of six from 1..45 are equal by chance once in 5.8e9.
+void TestForm1::drawsDifferFromClickToClickAndWindowToWindow()
+{
+    clickWithBound(QStringLiteral("45"));
+    const QStringList first = shownNumbers();
+    clickWithBound(QStringLiteral("45"));
+    QVERIFY2(shownNumbers() != first, qPrintable(first.join(u' ')));
+
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    clickWithBound(QStringLiteral("45"));
+    QVERIFY2(shownNumbers() != first, qPrintable(first.join(u' ')));
 }
 
 void TestForm1::clickDrawsSixDistinctNumbers_data()

@@ -154,7 +154,10 @@ void TestResultBox::everyTextSitsCentredClearOfTheFrame()
     ResultBox box;
     box.resize(60, 67);
     const QImage empty = rendered(box, ratio);
-    const QRectF space(box.inkSpace().topLeft() * ratio, box.inkSpace().size() * ratio);
+    // What the program promises, whatever the box's own idea of it: ink 3 pixels clear of the
+    // frame.
+    const QRectF promised = QRectF(box.contentsRect()).adjusted(3, 3, -3, -3);
+    const QRectF space(promised.topLeft() * ratio, promised.size() * ratio);
 
     QStringList faults;
     for (const QString& text : everyText()) {
