@@ -9,7 +9,7 @@ namespace Plivarn {
 class DrawSource {
 public:
     virtual ~DrawSource() = default;
-    virtual float nextFraction() = 0;
+    virtual Fraction nextFraction() = 0;
     virtual void reseed() = 0;
 };
 
@@ -17,7 +17,7 @@ public:
 // entropy before it draws. Until then it holds a fixed state, so that making one reads none.
 class GeneratorSource final : public DrawSource {
 public:
-    float nextFraction() override { return m_generator.nextFraction(); }
+    Fraction nextFraction() override { return m_generator.nextFraction(); }
     void reseed() override { m_generator.reseed(); }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "randomsource.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -33,7 +35,7 @@ public:
 
     // k / 2^24 for a uniform k in [0, 2^24): reaches 0 exactly and never 1. The draw relies on
     // both: with a bound of -5 the number 1 appears only for a fraction of exactly 0.
-    float nextFraction() { return static_cast<float>(nextOutput() >> 8) * 0x1p-24f; }
+    Fraction nextFraction() { return { nextOutput() >> (32 - Fraction::bits) }; }
 
 private:
     std::array<std::uint32_t, 4> m_state {};

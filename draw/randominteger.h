@@ -2,7 +2,6 @@
 
 #include "randomsource.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace Plivarn {
@@ -13,13 +12,12 @@ namespace Plivarn {
 template <FractionSource Source>
 std::int32_t GetRandomInteger(Source& source, std::int16_t LowerBound, std::int16_t UpperBound)
 {
-    const float r = source.nextFraction();
-    const std::int32_t span = std::int32_t { UpperBound } - LowerBound + 1;
-    // In double the product of a 17-bit span and a 24-bit fraction is exact; in float it can
-    // round up to the next whole number and give UpperBound + 1.
-    const double x = span * static_cast<double>(r) + LowerBound;
-    // Down, toward negative infinity: with UpperBound < LowerBound x can be negative.
-    return static_cast<std::int32_t>(std::floor(x));
+    const Fraction r = source.nextFraction();
+    const std::int64_t span = std::int64_t { UpperBound } - LowerBound + 1;
+    // Exact in integers: span * r is span * numerator / 2^24, a product of 41 bits at most, and
+    // the shift rounds it down, toward negative infinity, for a negative span too. (In single
+    // precision the product could round up to the next whole number and give UpperBound + 1.)
+    return static_cast<std::int32_t>(((span * r.numerator) >> Fraction::bits) + LowerBound);
 }
 
 } // namespace Plivarn

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "randomsource.h"
+
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -9,11 +12,11 @@
 // so a test notices every fraction more than it scripted.
 class ScriptedFractions {
 public:
-    explicit ScriptedFractions(std::vector<float> fractions = {})
+    explicit ScriptedFractions(std::vector<Plivarn::Fraction> fractions = {})
         : m_fractions(std::move(fractions))
     { }
 
-    float nextFraction()
+    Plivarn::Fraction nextFraction()
     {
         if (m_consumed == m_fractions.size())
             throw std::out_of_range("the script has no fraction left");
@@ -26,26 +29,32 @@ public:
     int reseeds() const { return m_reseeds; }
 
 private:
-    std::vector<float> m_fractions;
+    std::vector<Plivarn::Fraction> m_fractions;
     std::size_t m_consumed = 0;
     int m_reseeds = 0;
 };
 
+// The fraction that a generator gives nearest below r.
+inline Plivarn::Fraction fraction(double r)
+{
+    return { static_cast<std::uint32_t>(std::floor(r * Plivarn::Fraction::denominator)) };
+}
+
 // The largest fraction a generator can give: 1 - 2^-24.
-inline constexpr float largestFraction = 1.0f - 0x1p-24f;
+inline constexpr Plivarn::Fraction largestFraction { Plivarn::Fraction::denominator - 1 };
 
 // A fraction that GetRandomInteger(1, bound) turns into value: the middle of its interval, or 0
 // for the value 1 of a bound below 1, which only an exact 0 gives.
-inline float fractionFor(int value, int bound)
+inline Plivarn::Fraction fractionFor(int value, int bound)
 {
     if (value == 1 && bound < 1)
-        return 0.0f;
-    return static_cast<float>((value - 0.5) / bound);
+        return {};
+    return fraction((value - 0.5) / bound);
 }
 
-inline std::vector<float> fractionsFor(const std::vector<int>& values, int bound)
+inline std::vector<Plivarn::Fraction> fractionsFor(const std::vector<int>& values, int bound)
 {
-    std::vector<float> fractions;
+    std::vector<Plivarn::Fraction> fractions;
     for (int value : values)
         fractions.push_back(fractionFor(value, bound));
     return fractions;

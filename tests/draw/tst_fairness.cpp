@@ -18,7 +18,10 @@ constexpr std::uint64_t seed = 20261218;
 // some numbers then come up several percent more often than others.
 class CoarseFractions {
 public:
-    float nextFraction() { return static_cast<float>(m_generator.nextOutput() % 100) / 100.0f; }
+    Fraction nextFraction()
+    {
+        return { m_generator.nextOutput() % 100 * Fraction::denominator / 100 };
+    }
 
 private:
     Generator m_generator { seed };
@@ -28,27 +31,29 @@ private:
 // a number is followed by one about a quarter of the range higher more often than by chance.
 class StickyFractions {
 public:
-    float nextFraction()
+    Fraction nextFraction()
     {
-        const float fresh = m_generator.nextFraction();
-        if (m_generator.nextOutput() % 10 == 0) {
-            const float moved = m_last + 0.25f;
-            m_last = moved < 1.0f ? moved : moved - 1.0f;
-        } else {
+        const Fraction fresh = m_generator.nextFraction();
+        if (m_generator.nextOutput() % 10 == 0)
+            m_last.numerator
+                = (m_last.numerator + Fraction::denominator / 4) % Fraction::denominator;
+        else
             m_last = fresh;
-        }
         return m_last;
     }
 
 private:
     Generator m_generator { seed };
-    float m_last = 0.0f;
+    Fraction m_last;
 };
 
 // A flawed source that never reaches the top hundredth of [0, 1): the highest number is rarer.
 class TruncatedFractions {
 public:
-    float nextFraction() { return m_generator.nextFraction() * 0.99f; }
+    Fraction nextFraction()
+    {
+        return { static_cast<std::uint32_t>(m_generator.nextFraction().numerator * 0.99) };
+    }
 
 private:
     Generator m_generator { seed };
@@ -58,7 +63,7 @@ private:
 class FreshlySeeded {
 public:
     void reseed() { m_generator = Generator(seed + ++m_reseeds); }
-    float nextFraction() { return m_generator.nextFraction(); }
+    Fraction nextFraction() { return m_generator.nextFraction(); }
 
 private:
     Generator m_generator { seed };
@@ -70,7 +75,7 @@ private:
 class ClockSeeded {
 public:
     void reseed() { m_generator = Generator(++m_reseeds / 2); }
-    float nextFraction() { return m_generator.nextFraction(); }
+    Fraction nextFraction() { return m_generator.nextFraction(); }
 
 private:
     Generator m_generator { seed };

@@ -3,7 +3,9 @@
 #include "scriptedfractions.h"
 
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 using namespace Plivarn;
@@ -17,6 +19,7 @@ private slots:
     void largestFractionGivesUpperBoundForEveryBound();
     void presetBoundReachesEveryValueAndNoOther();
     void generatorFractions();
+    void integersWorkTheFormulaExactly();
     void everyReseedTakesNewEntropy();
 };
 
@@ -24,33 +27,34 @@ void TestRandomInteger::formula_data()
 {
     QTest::addColumn<int>("lowerBound");
     QTest::addColumn<int>("upperBound");
-    QTest::addColumn<float>("fraction");
+    QTest::addColumn<double>("fraction"); // made the generator's nearest below
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("span 0, fraction 0") << 1 << 0 << 0.0f << 1;
-    QTest::newRow("span 0, middle fraction") << 1 << 0 << 0.5f << 1;
-    QTest::newRow("span 0, largest fraction") << 1 << 0 << largestFraction << 1;
-    QTest::newRow("span -10, x = -8.5 rounds down") << 1 << -10 << 0.95f << -9;
-    QTest::newRow("span -10, fraction 0") << 1 << -10 << 0.0f << 1;
-    QTest::newRow("span -10, largest fraction") << 1 << -10 << largestFraction << -9;
-    QTest::newRow("fraction 0 gives lower bound") << 1 << 45 << 0.0f << 1;
-    QTest::newRow("fraction 0, negative lower bound") << -7 << 3 << 0.0f << -7;
-    QTest::newRow("middle of 1..45") << 1 << 45 << 0.5f << 23;
-    QTest::newRow("largest fraction, 1..45") << 1 << 45 << largestFraction << 45;
-    QTest::newRow("largest fraction, power of two") << 1 << 64 << largestFraction << 64;
+    QTest::newRow("span 0, fraction 0") << 1 << 0 << 0.0 << 1;
+    QTest::newRow("span 0, middle fraction") << 1 << 0 << 0.5 << 1;
+    QTest::newRow("span 0, largest fraction") << 1 << 0 << 1 - 0x1p-24 << 1;
+    QTest::newRow("span -10, x = -8.5 rounds down") << 1 << -10 << 0.95 << -9;
+    QTest::newRow("span -10, x = -4 exactly") << 1 << -10 << 0.5 << -4;
+    QTest::newRow("span -10, fraction 0") << 1 << -10 << 0.0 << 1;
+    QTest::newRow("span -10, largest fraction") << 1 << -10 << 1 - 0x1p-24 << -9;
+    QTest::newRow("fraction 0 gives lower bound") << 1 << 45 << 0.0 << 1;
+    QTest::newRow("fraction 0, negative lower bound") << -7 << 3 << 0.0 << -7;
+    QTest::newRow("middle of 1..45") << 1 << 45 << 0.5 << 23;
+    QTest::newRow("largest fraction, 1..45") << 1 << 45 << 1 - 0x1p-24 << 45;
+    QTest::newRow("largest fraction, power of two") << 1 << 64 << 1 - 0x1p-24 << 64;
     QTest::newRow("largest fraction, whole 16-bit range")
-        << -32768 << 32767 << largestFraction << 32767;
-    QTest::newRow("largest fraction, lowest bound") << 1 << -32768 << largestFraction << -32767;
+        << -32768 << 32767 << 1 - 0x1p-24 << 32767;
+    QTest::newRow("largest fraction, lowest bound") << 1 << -32768 << 1 - 0x1p-24 << -32767;
 }
 
 void TestRandomInteger::formula()
 {
     QFETCH(int, lowerBound);
     QFETCH(int, upperBound);
-    QFETCH(float, fraction);
+    QFETCH(double, fraction);
     QFETCH(int, expected);
 
-    ScriptedFractions source({ fraction });
+    ScriptedFractions source({ ::fraction(fraction) });
     QCOMPARE(GetRandomInteger(source, static_cast<std::int16_t>(lowerBound),
                  static_cast<std::int16_t>(upperBound)),
         expected);
@@ -83,20 +87,43 @@ void TestRandomInteger::presetBoundReachesEveryValueAndNoOther()
 void TestRandomInteger::generatorFractions()
 {
     Generator generator(2026);
-    float smallest = 1.0f;
-    float largest = 0.0f;
+    std::uint32_t smallest = Fraction::denominator;
+    std::uint32_t largest = 0;
     for (int i = 0; i < 1'000'000; ++i) {
-        const float r = generator.nextFraction();
-        const float scaled = r * 0x1p24f;
-        QVERIFY(r >= 0.0f && r < 1.0f);
-        QCOMPARE(scaled, std::floor(scaled));
-        smallest = std::min(smallest, r);
-        largest = std::max(largest, r);
+        const Fraction r = generator.nextFraction();
+        QVERIFY(r.numerator < Fraction::denominator);
+        smallest = std::min(smallest, r.numerator);
+        largest = std::max(largest, r.numerator);
     }
     // A million fractions reach within about 2^-19 of either end; a shift that lost the high
     // bits, or a scale off by a power of two, would not.
-    QVERIFY(smallest < 0x1p-17f);
-    QVERIFY(largest > 1.0f - 0x1p-17f);
+    QVERIFY(smallest < Fraction::denominator >> 17);
+    QVERIFY(largest > Fraction::denominator - (Fraction::denominator >> 17));
+}
+
+// The draw's integer arithmetic is the formula, floor(span * r + 1), worked in double precision,
+// where it is exact: for every 16-bit bound, at both ends of the fractions and between.
+void TestRandomInteger::integersWorkTheFormulaExactly()
+{
+    const std::uint32_t last = Fraction::denominator - 1;
+    const std::uint32_t numerators[] { 0, 1, 2, 0x555555, 1u << 23, (1u << 23) + 1, 0xABCDEF,
+        last - 1, last };
+    for (int bound = -32768; bound <= 32767; ++bound) {
+        for (const std::uint32_t numerator : numerators) {
+            const double span = bound;
+            const auto expected = static_cast<std::int32_t>(
+                std::floor(span * (numerator / double(Fraction::denominator)) + 1));
+            ScriptedFractions source({ Fraction { numerator } });
+            const std::int32_t value
+                = GetRandomInteger(source, 1, static_cast<std::int16_t>(bound));
+            if (value != expected)
+                QFAIL(qPrintable(QStringLiteral("bound %1, fraction %2 / 2^24: %3, not %4")
+                                     .arg(bound)
+                                     .arg(numerator)
+                                     .arg(value)
+                                     .arg(expected)));
+        }
+    }
 }
 
 namespace {

@@ -24,7 +24,7 @@ namespace {
 class ReplayableSource {
 public:
     void reseed() { m_generator = Generator(1); }
-    float nextFraction() { return m_generator.nextFraction(); }
+    Fraction nextFraction() { return m_generator.nextFraction(); }
 
 private:
     Generator m_generator { 1 };

@@ -38,10 +38,10 @@ const QStringList resultBoxNames { "Label1", "Label2", "Label3", "Label4", "Labe
 // A window's source that hands out a script's fractions: the numbers a click shows are known.
 class ScriptedSource final : public Plivarn::DrawSource {
 public:
-    explicit ScriptedSource(std::vector<float> fractions)
+    explicit ScriptedSource(std::vector<Plivarn::Fraction> fractions)
         : m_script(std::move(fractions))
     { }
-    float nextFraction() override { return m_script.nextFraction(); }
+    Plivarn::Fraction nextFraction() override { return m_script.nextFraction(); }
     void reseed() override { }
 
 private:
