@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -54,13 +55,17 @@ BENCHMARK(BM_ConstructionToFirstPaint<BareForm>)
     ->Name("BM_BareFormFirstPaint")
     ->Unit(benchmark::kMicrosecond);
 
-// From a click of the button to the last result box painted with its new number.
-void BM_ClickToRepaint(benchmark::State& state)
+// From a click of the button to the last result box painted with its new number, the window's
+// caches warm: what most clicks cost.
+template <typename Window> void BM_ClickToRepaint(benchmark::State& state)
 {
-    Form1 form;
-    form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::number(state.range(0)));
-    auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-    auto* lastBox = form.findChild<QLabel*>(QStringLiteral("Label6"));
+    Window form;
+    if (auto* bound = form.template findChild<QLineEdit*>(QStringLiteral("Text1")))
+        bound->setText(QString::number(state.range(0)));
+    auto* button = form.template findChild<QPushButton*>(QStringLiteral("Command1"));
+    const QList<QLabel*> labels = form.template findChildren<QLabel*>();
+    QLabel* lastBox = *std::ranges::find_if(
+        labels, [](QLabel* label) { return label->geometry() == QRect(368, 16, 60, 67); });
     PaintCounter painted(lastBox);
     form.show();
     processEventsUntilPainted(painted, 0);
@@ -76,7 +81,38 @@ void BM_ClickToRepaint(benchmark::State& state)
         processEventsUntilPainted(painted, paintsBefore);
     }
 }
-BENCHMARK(BM_ClickToRepaint)->Arg(45)->Arg(999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickToRepaint<Form1>)
+    ->Name("BM_ClickToRepaint")
+    ->Arg(45)
+    ->Arg(999)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickToRepaint<BareForm>)->Name("BM_BareFormClick")->Unit(benchmark::kMicrosecond);
+
+// The first click of a new window with a bound, its own caches empty: the row's size is fitted
+// over every number the bound can draw. (Qt's font caches stay warm after the first iteration.)
+void BM_FirstClick(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<Form1>();
+        form->findChild<QLineEdit*>(QStringLiteral("Text1"))
+            ->setText(QString::number(state.range(0)));
+        auto* lastBox = form->findChild<QLabel*>(QStringLiteral("Label6"));
+        PaintCounter painted(lastBox);
+        form->show();
+        processEventsUntilPainted(painted, 0);
+        state.ResumeTiming();
+
+        form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        processEventsUntilPainted(painted, 1);
+
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstClick)->Arg(45)->Arg(999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

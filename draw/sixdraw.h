@@ -20,6 +20,7 @@ inline constexpr std::size_t drawSize = 6;
 using SixNumbers = std::array<std::int16_t, drawSize>;
 
 struct DrawResult {
+    std::int16_t bound; // drawn from
     SixNumbers numbers; // in draw order
     std::array<std::string, drawSize> texts; // their decimal texts
 };
@@ -75,7 +76,7 @@ template <RandomSource Source> DrawResult drawFromText(Source& source, std::stri
 {
     source.reseed();
     const std::int16_t bound = parseBound(boundText);
-    DrawResult result { drawSixDistinct(source, bound), {} };
+    DrawResult result { bound, drawSixDistinct(source, bound), {} };
     std::ranges::transform(result.numbers, result.texts.begin(), numberText);
     return result;
 }

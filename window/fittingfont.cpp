@@ -1,6 +1,9 @@
 #include "fittingfont.h"
 
+#include "inkcache.h"
+
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -32,11 +35,11 @@ QRect paintedPixels(const QImage& image)
 
 // The most by which every one of texts can grow, in proportion, and still fit space.
 qreal growthToFit(const QFont& font, const QStringList& texts, const QSizeF& space,
-    const QPaintDevice* device, qreal scale)
+    const QPaintDevice* device, qreal scale, InkCache& inks)
 {
     qreal growth = std::numeric_limits<qreal>::infinity();
     for (const QString& text : texts) {
-        const QRectF ink = inkRect(font, text, device, scale);
+        const QRectF ink = inks.ink(font, text, device, scale);
         if (!ink.isEmpty())
             growth
                 = std::min({ growth, space.width() / ink.width(), space.height() / ink.height() });
@@ -44,13 +47,18 @@ qreal growthToFit(const QFont& font, const QStringList& texts, const QSizeF& spa
     return growth;
 }
 
-bool fits(const QFont& font, const QStringList& texts, const QSizeF& space,
-    const QPaintDevice* device, qreal scale)
+bool fits(const QFont& font, const QString& text, const QSizeF& space, const QPaintDevice* device,
+    qreal scale, InkCache& inks)
 {
-    return std::ranges::all_of(texts, [&](const QString& text) {
-        const QRectF ink = inkRect(font, text, device, scale);
-        return ink.width() <= space.width() && ink.height() <= space.height();
-    });
+    const QRectF ink = inks.ink(font, text, device, scale);
+    return ink.width() <= space.width() && ink.height() <= space.height();
+}
+
+bool allFit(const QFont& font, const QStringList& texts, const QSizeF& space,
+    const QPaintDevice* device, qreal scale, InkCache& inks)
+{
+    return std::ranges::all_of(
+        texts, [&](const QString& text) { return fits(font, text, space, device, scale, inks); });
 }
 
 // A font's size in its own unit: points, or pixels for a font given in pixels.
@@ -66,6 +74,60 @@ QFont resized(QFont font, qreal size)
     else
         font.setPixelSize(qRound(size));
     return font;
+}
+
+// The count of texts likeliest to have the widest ink, judged without painting from their
+// characters' advances and side bearings.
+QStringList widestFirst(
+    const QFont& font, const QStringList& texts, const QPaintDevice* device, qsizetype count)
+{
+    const QFontMetricsF metrics(font, device);
+    QHash<QChar, qreal> advances;
+    const auto advance = [&](QChar c) {
+        auto found = advances.find(c);
+        if (found == advances.end())
+            found = advances.insert(c, metrics.horizontalAdvance(c));
+        return *found;
+    };
+    const auto width = [&](const QString& text) {
+        qreal sum = 0;
+        for (const QChar c : text)
+            sum += advance(c);
+        return text.isEmpty()
+            ? 0
+            : sum - metrics.leftBearing(text.front()) - metrics.rightBearing(text.back());
+    };
+    QList<std::pair<qreal, QString>> byWidth;
+    byWidth.reserve(texts.size());
+    for (const QString& text : texts)
+        byWidth.append({ width(text), text });
+    const qsizetype kept = std::min(count, byWidth.size());
+    std::partial_sort(byWidth.begin(), byWidth.begin() + kept, byWidth.end(),
+        [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList widest;
+    for (qsizetype i = 0; i < kept; ++i)
+        widest << byWidth[i].second;
+    return widest;
+}
+
+// font at the largest size, up to its own, at which every one of texts fits room.
+QFont largestFitting(const QFont& font, const QStringList& texts, const QSizeF& room,
+    const QPaintDevice* device, qreal scale, InkCache& inks)
+{
+    const qreal growth = growthToFit(font, texts, room, device, scale, inks);
+    if (growth >= 1)
+        return font;
+    const qreal step = font.pointSizeF() > 0 ? 0.25 : 1;
+    const qreal largest = sizeOf(font);
+    // Ink grows about in proportion to the size: start from the size that proportion gives,
+    // then step to the largest that fits, a few measurements instead of one per step.
+    qreal size = std::clamp(std::floor(largest * growth / step) * step, step, largest - step);
+    while (size > step && !allFit(resized(font, size), texts, room, device, scale, inks))
+        size -= step;
+    while (size + step < largest
+        && allFit(resized(font, size + step), texts, room, device, scale, inks))
+        size += step;
+    return resized(font, size);
 }
 
 } // namespace
@@ -102,24 +164,22 @@ QRectF inkRect(const QFont& font, const QString& text, const QPaintDevice* devic
 }
 
 QFont fittingFont(const QFont& font, const QStringList& texts, const QSizeF& space,
-    const QPaintDevice* device, qreal scale)
+    const QPaintDevice* device, qreal scale, InkCache& inks)
 {
     // At a fractional scale, glyphs fall between the steps at which text engines place them,
     // differently for every start, so that where a text is painted its ink can reach a device
     // pixel further either way than where it was measured: keep those pixels spare.
     const qreal spare = scale == std::floor(scale) ? 0 : 2 / scale;
     const QSizeF room(space.width() - spare, space.height());
-    const qreal growth = growthToFit(font, texts, room, device, scale);
-    if (growth >= 1)
-        return font;
-    const qreal step = font.pointSizeF() > 0 ? 0.25 : 1;
-    const qreal largest = sizeOf(font);
-    // Ink grows about in proportion to the size: start from the size that proportion gives,
-    // then step to the largest that fits, a few measurements instead of one per step.
-    qreal size = std::clamp(std::floor(largest * growth / step) * step, step, largest - step);
-    while (size > step && !fits(resized(font, size), texts, room, device, scale))
-        size -= step;
-    while (size + step < largest && fits(resized(font, size + step), texts, room, device, scale))
-        size += step;
-    return resized(font, size);
+    // Sought among the likeliest widest, then checked against every text: one found wider
+    // joins them. Most texts are then measured once, at the size found, as the boxes paint them.
+    QStringList candidates = widestFirst(font, texts, device, 16);
+    for (;;) {
+        const QFont fitted = largestFitting(font, candidates, room, device, scale, inks);
+        const auto wider = std::ranges::find_if(texts,
+            [&](const QString& text) { return !fits(fitted, text, room, device, scale, inks); });
+        if (wider == texts.end() || candidates.contains(*wider))
+            return fitted; // everything fits, or nothing smaller would help
+        candidates << *wider;
+    }
 }

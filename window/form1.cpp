@@ -137,6 +137,7 @@ void Form1::createControls()
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         ResultBox* box = boxes[i];
         box->setFont(resultBoxFont());
+        box->shareInks(&m_inks);
         // No accessible name: a label's name is its text, so a screen reader reads the number.
         box->setAccessibleDescription(QStringLiteral("תוצאה %1 מתוך 6").arg(i + 1));
     }
@@ -252,15 +253,29 @@ void Form1::Command1_Click()
     QStringList texts;
     for (const std::string& text : draw.texts)
         texts << QString::fromStdString(text);
-    // One size for the whole row, the largest at which every number fits its box.
-    const QFont font = fittingFont(
-        resultBoxFont(), texts, Label1->inkSpace().size(), Label1, Label1->devicePixelRatio());
+    const QFont font = fontForBound(draw.bound);
     const auto boxes = resultBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setFont(font);
         boxes[i]->setText(texts[qsizetype(i)]);
     }
     m_announcement->announce(texts.join(u' '));
+}
+
+// One size for every draw of a bound, the largest at which every number that the bound can draw
+// fits its box: the row keeps its size from click to click, and most clicks measure nothing.
+QFont Form1::fontForBound(std::int16_t bound)
+{
+    const qreal scale = Label1->devicePixelRatio();
+    const auto key = std::pair(bound, scale);
+    if (const auto found = m_fontForBound.constFind(key); found != m_fontForBound.constEnd())
+        return *found;
+    QStringList texts;
+    const std::int32_t lowest = Plivarn::lowestValue(bound);
+    for (std::int32_t value = lowest; value < lowest + Plivarn::distinctValueCount(bound); ++value)
+        texts << QString::fromStdString(Plivarn::numberText(std::int16_t(value)));
+    return *m_fontForBound.insert(
+        key, fittingFont(resultBoxFont(), texts, Label1->inkSpace().size(), Label1, scale, m_inks));
 }
 
 void Form1::showError(const QString& text)

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "drawsource.h"
+#include "inkcache.h"
 
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 class DrawAnnouncement;
 class QLabel;
@@ -40,10 +45,13 @@ private:
     // Draws from Text1's bound and shows the numbers; throws Plivarn::DrawError for a bad bound.
     void Command1_Click();
     void showError(const QString& text);
+    QFont fontForBound(std::int16_t bound);
 
     std::array<ResultBox*, 6> resultBoxes() const;
 
     std::unique_ptr<Plivarn::DrawSource> m_source;
+    InkCache m_inks;
+    QHash<std::pair<std::int16_t, qreal>, QFont> m_fontForBound; // by bound and scale
     DrawAnnouncement* m_announcement = nullptr;
     bool m_centredWithFrame = false;
 

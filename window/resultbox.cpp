@@ -26,7 +26,7 @@ void ResultBox::paintEvent(QPaintEvent* /*event*/)
         return;
     // The scale painted at: the screen's pixel ratio, or that of an image rendered into.
     const QTransform toDevice = painter.deviceTransform();
-    const QRectF ink = inkRect(font(), text(), this, toDevice.m11());
+    const QRectF ink = m_inks->ink(font(), text(), this, toDevice.m11());
     // The text's start on a whole device pixel, as where its ink was measured.
     const QPointF start = toDevice.map(inkSpace().center() - ink.center());
     painter.setFont(font());

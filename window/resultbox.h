@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inkcache.h"
+
 #include <QLabel>
 
 // A box for one number of a draw: a sunken frame, and the number painted centred by its ink, not
@@ -17,6 +19,13 @@ public:
     // Where the ink may go: inside the frame and clear of it by inkMargin.
     QRectF inkSpace() const;
 
+    // Where it finds its numbers' ink: a row's boxes share what their fitting measured.
+    void shareInks(InkCache* inks) { m_inks = inks; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    InkCache m_ownInks;
+    InkCache* m_inks = &m_ownInks;
 };

@@ -1,4 +1,5 @@
 #include "fittingfont.h"
+#include "inkcache.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -16,6 +17,7 @@ private slots:
 
 private:
     QImage m_device { 60, 67, QImage::Format_RGB32 }; // a paint device at 96 dpi
+    InkCache m_inks;
 };
 
 namespace {
@@ -68,7 +70,7 @@ void TestFittingFont::fitsTheSpace()
     QFETCH(QStringList, texts);
     QFETCH(bool, keepsSize);
 
-    const QFont fitted = fittingFont(david(), texts, space, &m_device, 1);
+    const QFont fitted = fittingFont(david(), texts, space, &m_device, 1, m_inks);
     QCOMPARE(fitted.family(), QStringLiteral("David"));
     QCOMPARE(fitted.weight(), QFont::Weight(350));
     for (const QString& text : texts) {
@@ -92,7 +94,7 @@ void TestFittingFont::pixelFontsFitInPixels()
 {
     QFont inPixels = david();
     inPixels.setPixelSize(64);
-    const QFont fitted = fittingFont(inPixels, { "999" }, space, &m_device, 1);
+    const QFont fitted = fittingFont(inPixels, { "999" }, space, &m_device, 1, m_inks);
     QVERIFY(fitted.pixelSize() < 64);
     QVERIFY(inkRect(fitted, "999", &m_device, 1).width() <= inkWidth);
     QFont larger = fitted;
@@ -104,7 +106,7 @@ void TestFittingFont::fractionalScalesKeepAPixelSpareEachSide()
 {
     const qreal scale = 1.5;
     const qreal spareWidth = space.width() - 2 / scale;
-    const QFont fitted = fittingFont(david(), { "999" }, space, &m_device, scale);
+    const QFont fitted = fittingFont(david(), { "999" }, space, &m_device, scale, m_inks);
     QVERIFY(inkRect(fitted, "999", &m_device, scale).width() <= spareWidth);
     QFont larger = fitted;
     larger.setPointSizeF(fitted.pointSizeF() + 0.25);

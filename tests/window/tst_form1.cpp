@@ -86,8 +86,8 @@ private slots:
     void clickDrawsSixDistinctNumbers();
     void boxesShowTheNumbersInDrawOrder_data();
     void boxesShowTheNumbersInDrawOrder();
-    void aRowSharesOneSize_data();
-    void aRowSharesOneSize();
+    void aBoundKeepsOneSize_data();
+    void aBoundKeepsOneSize();
     void anUnexpectedFailureSaysSoAndTheProgramGoesOn();
     void badBoundKeepsTheNumbersAndSaysWhy_data();
     void badBoundKeepsTheNumbersAndSaysWhy();
@@ -488,39 +488,58 @@ void TestForm1::boxesShowTheNumbersInDrawOrder()
     QCOMPARE(shownNumbers(), shown);
 }
 
-void TestForm1::aRowSharesOneSize_data()
+void TestForm1::aBoundKeepsOneSize_data()
 {
     QTest::addColumn<int>("bound");
-    QTest::addColumn<std::vector<int>>("drawn");
+    QTest::addColumn<std::vector<int>>("firstDraw");
+    QTest::addColumn<std::vector<int>>("secondDraw");
 
-    QTest::newRow("one three-digit number") << 999 << std::vector { 1, 999, 23, 4, 7, 44 };
-    QTest::newRow("three digits each") << 999 << std::vector { 111, 808, 232, 400, 777, 960 };
-    QTest::newRow("negative") << -98 << std::vector { -97, -1, 0, -50, -8, -88 };
-    QTest::newRow("two digits") << 45 << std::vector { 1, 45, 23, 40, 7, 44 };
+    QTest::newRow("three digits") << 999 << std::vector { 1, 2, 3, 4, 5, 6 }
+                                  << std::vector { 111, 808, 232, 400, 777, 960 };
+    QTest::newRow("negative") << -98 << std::vector { -97, -1, 0, -50, -8, -88 }
+                              << std::vector { -1, -2, -3, -4, -5, -6 };
+    QTest::newRow("two digits") << 45 << std::vector { 1, 45, 23, 40, 7, 44 }
+                                << std::vector { 11, 12, 13, 14, 15, 16 };
+    QTest::newRow("one digit") << 9 << std::vector { 1, 2, 3, 4, 5, 6 }
+                               << std::vector { 9, 8, 7, 6, 5, 4 };
 }
 
-// All six boxes of a draw show their numbers at one size: the smallest that any of them needs.
-void TestForm1::aRowSharesOneSize()
+// Every draw of a bound shows its numbers at one size, the largest at which every number the
+// bound can draw fits the box: the row keeps its size from click to click.
+void TestForm1::aBoundKeepsOneSize()
 {
     QFETCH(int, bound);
-    QFETCH(std::vector<int>, drawn);
+    QFETCH(std::vector<int>, firstDraw);
+    QFETCH(std::vector<int>, secondDraw);
 
-    m_form = scriptedForm(drawn, bound);
+    std::vector<int> both = firstDraw;
+    both.insert(both.end(), secondDraw.begin(), secondDraw.end());
+    m_form = scriptedForm(both, bound);
     clickWithBound(QString::number(bound));
     const QFont font = box("Label1")->font();
+    clickWithBound(QString::number(bound));
     for (const QString& name : resultBoxNames)
         QCOMPARE(box(name)->font(), font);
 
     const auto* label1 = qobject_cast<ResultBox*>(box("Label1"));
-    QFont designed = font;
-    designed.setPointSizeF(48);
-    qreal smallest = 48;
-    for (const QString& text : shownNumbers()) {
-        const QFont own = fittingFont(
-            designed, { text }, label1->inkSpace().size(), label1, label1->devicePixelRatio());
-        smallest = std::min(smallest, own.pointSizeF());
+    const QSizeF space = label1->inkSpace().size();
+    const qreal scale = label1->devicePixelRatio();
+    const auto fits = [&](const QFont& font, int number) {
+        const QRectF ink = inkRect(font, QString::number(number), label1, scale);
+        return ink.width() <= space.width() && ink.height() <= space.height();
+    };
+    const int lowest = std::min(1, bound + 1);
+    const int highest = std::max(1, bound);
+    for (int number = lowest; number <= highest; ++number)
+        QVERIFY2(fits(font, number), qPrintable(QString::number(number)));
+    if (font.pointSizeF() < 48) {
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() + 0.25);
+        bool allFit = true;
+        for (int number = lowest; number <= highest && allFit; ++number)
+            allFit = fits(larger, number);
+        QVERIFY2(!allFit, "a quarter point larger fits as well");
     }
-    QCOMPARE(font.pointSizeF(), smallest);
 }
 
 void TestForm1::anUnexpectedFailureSaysSoAndTheProgramGoesOn()

@@ -1,5 +1,6 @@
 #include "carriedfont.h"
 #include "fittingfont.h"
+#include "inkcache.h"
 #include "resultbox.h"
 #include "startup.h"
 
@@ -159,9 +160,10 @@ void TestResultBox::everyTextSitsCentredClearOfTheFrame()
     const QRectF promised = QRectF(box.contentsRect()).adjusted(3, 3, -3, -3);
     const QRectF space(promised.topLeft() * ratio, promised.size() * ratio);
 
+    InkCache inks;
     QStringList faults;
     for (const QString& text : everyText()) {
-        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio));
+        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio, inks));
         box.setText(text);
         const QString found = fault(inkPixels(rendered(box, ratio), empty), space, ratio);
         if (!found.isEmpty())
@@ -192,8 +194,9 @@ void TestResultBox::negativeNumbersReadMinusFirst()
     box.resize(60, 67);
     const QImage empty = rendered(box, ratio);
     const QRect inside(QPoint(2, 2) * ratio, (box.size() - QSize(4, 4)) * ratio);
+    InkCache inks;
     for (const QString text : { "-4", "-98", "-50" }) {
-        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio));
+        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio, inks));
         box.setText(text);
         const QList<int> heights = partHeights(inside, rendered(box, ratio), empty);
         QVERIFY2(heights.size() >= 2, qPrintable(text));
