@@ -284,9 +284,11 @@ void Form1::showError(const QString& text)
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("אישור"));
     box.exec();
-    // Not every window system hands the focus back when the box closes.
+    // Not every window system hands the focus back when the box closes. The bound selected, as
+    // at start: what is typed next replaces it.
     activateWindow();
     Text1->setFocus();
+    Text1->selectAll();
 }
 
 std::array<ResultBox*, 6> Form1::resultBoxes() const

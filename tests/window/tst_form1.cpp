@@ -575,6 +575,7 @@ void TestForm1::badBoundKeepsTheNumbersAndSaysWhy()
     QCOMPARE(shownNumbers(), before);
     QCOMPARE(control<QLineEdit>("Text1")->text(), bound);
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
+    QCOMPARE(control<QLineEdit>("Text1")->selectedText(), bound);
 
     // The program goes on: the next good bound draws again.
     QCOMPARE(clickExpectingMessage(QStringLiteral("6")), QString());
