@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace {
@@ -205,6 +206,19 @@ bool Form1::event(QEvent* event)
             centreOnScreen();
     }
     return QWidget::event(event);
+}
+
+// The window's size is fixed, but a window manager may resize it all the same (Weston's, for X
+// windows): the window takes its size back, once for each size imposed, so that one that insists
+// is not fought for ever.
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size() == minimumSize() || event->size() == m_sizeResisted)
+        return;
+    m_sizeResisted = event->size();
+    QMetaObject::invokeMethod(
+        this, [this] { resize(minimumSize()); }, Qt::QueuedConnection);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

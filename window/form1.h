@@ -32,6 +32,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
@@ -54,6 +55,7 @@ private:
     QHash<std::pair<std::int16_t, qreal>, QFont> m_fontForBound; // by bound and scale
     DrawAnnouncement* m_announcement = nullptr;
     bool m_centredWithFrame = false;
+    QSize m_sizeResisted; // the last size imposed on the window and taken back
 
     ResultBox* Label1 = nullptr;
     ResultBox* Label2 = nullptr;

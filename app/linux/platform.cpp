@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include "accessibilitybus.h"
+#include "displayfailure.h"
 
 #include <QLibraryInfo>
 #include <cstdio>
@@ -8,49 +9,28 @@
 
 namespace {
 
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-
-// What Qt says while it opens the display: shown once the display is open, dropped in favour
-// of one plain line when it cannot be opened. A message handler is a plain function, hence the
-// static store; it lives only while openPlatformApplication runs.
-QList<HeldMessage>& heldMessages()
+// What Qt says while it opens the display: shown once the display is open, but for what the
+// platforms that failed said; dropped in favour of one plain line when none opens. A message
+// handler is a plain function, hence the static store; it lives only while
+// openPlatformApplication runs.
+QList<QtMessage>& heldMessages()
 {
-    static QList<HeldMessage> messages;
+    static QList<QtMessage> messages;
     return messages;
 }
 
-QString quoted(const QString& text)
+QStringList platformsTried()
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString displaysTried()
-{
-    QStringList tried;
-    for (const QString& platform : qEnvironmentVariable("QT_QPA_PLATFORM").split(u';')) {
-        if (platform == u"xcb") {
-            const QString display = qEnvironmentVariable("DISPLAY");
-            tried << (display.isEmpty() ? QStringLiteral("X display, but DISPLAY is not set")
-                                        : QStringLiteral("X display ") + quoted(display));
-        } else if (platform.startsWith(u"wayland")) {
-            tried << QStringLiteral("Wayland display ")
-                    + quoted(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
-        } else {
-            tried << QStringLiteral("platform ") + quoted(platform);
-        }
-    }
-    return tried.join(QStringLiteral("; "));
+    return qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "plivarn: no display could be opened (tried %s)\n",
-            qPrintable(displaysTried()));
+        const QString why
+            = whyNoDisplay(platformsTried(), heldMessages(), DisplayEnvironment::current());
+        std::fprintf(stderr, "plivarn: no display could be opened: %s\n",
+            qPrintable(why.isEmpty() ? text.section(u'\n', 0, 0) : why));
         std::_Exit(1);
     }
     heldMessages().append({ type, context.category, text });
@@ -71,7 +51,9 @@ std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    for (const HeldMessage& message : std::as_const(heldMessages())) {
+    const QList<QtMessage> worth
+        = messagesWorthShowing(heldMessages(), platformsTried(), QGuiApplication::platformName());
+    for (const QtMessage& message : worth) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
     }

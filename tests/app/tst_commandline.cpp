@@ -46,21 +46,25 @@ void TestCommandLine::answers_data()
     QTest::newRow("--help with more")
         << QStringList { "--help", "--version" } << none << none << 2 << false << 1
         << "plivarn: unexpected argument '--version' (try 'plivarn --help')";
+    // %1: the runtime folder the test gives, where no compositor is.
     QTest::newRow("no display")
         << QStringList {} << none << none << 1 << false << 1
-        << "plivarn: no display could be opened (tried X display, but DISPLAY is not set; "
-           "Wayland display \"wayland-0\")";
+        << "plivarn: no display could be opened: no X display: DISPLAY is not set; no Wayland "
+           "compositor at \"%1/wayland-0\"";
     QTest::newRow("a display that is not there")
         << QStringList {} << ":99.7" << none << 1 << false << 1
-        << "plivarn: no display could be opened (tried X display \":99.7\"; Wayland display "
-           "\"wayland-0\")";
+        << "plivarn: no display could be opened: no X server at display \":99.7\"; no Wayland "
+           "compositor at \"%1/wayland-0\"";
     QTest::newRow("a display name that is no name")
         << QStringList {} << "garbage" << none << 1 << false << 1
-        << "plivarn: no display could be opened (tried X display \"garbage\"; Wayland display "
-           "\"wayland-0\")";
+        << "plivarn: no display could be opened: no X server at display \"garbage\"; no Wayland "
+           "compositor at \"%1/wayland-0\"";
     QTest::newRow("Wayland without a compositor")
         << QStringList {} << none << "wayland" << 1 << false << 1
-        << "plivarn: no display could be opened (tried Wayland display \"wayland-0\")";
+        << "plivarn: no display could be opened: no Wayland compositor at \"%1/wayland-0\"";
+    QTest::newRow("a platform Qt has no plugin for")
+        << QStringList {} << none << "nosuch" << 1 << false << 1
+        << "plivarn: no display could be opened: no Qt platform plugin \"nosuch\"";
 }
 
 void TestCommandLine::answers()
@@ -102,7 +106,8 @@ void TestCommandLine::answers()
     QVERIFY(answer.endsWith(u'\n'));
     const QStringList answerLines = answer.chopped(1).split(u'\n');
     QCOMPARE(answerLines.size(), lines);
-    QCOMPARE(answerLines.first(), firstLine);
+    QCOMPARE(answerLines.first(),
+        firstLine.contains(u"%1") ? firstLine.arg(runtimeDir.path()) : firstLine);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
