@@ -5,6 +5,17 @@ set(CPACK_PACKAGE_VERSION ${PLIVARN_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR ${PLIVARN_VENDOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws six different random numbers, as for a lottery ticket")
 set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    # Plivarn.exe is linked stripped, and may be signed: stripping again would drop the signature.
+    set(CPACK_STRIP_FILES OFF)
+endif()
+
+# The same commit packs the same bytes: every file's time the commit's (see the script), and
+# SHA256SUMS beside the packages, for anyone to check a copy against.
+set(CPACK_PLIVARN_SOURCE_DATE_EPOCH ${PLIVARN_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackagingGenerators.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/packagetimes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/packagesums.cmake)
 
 if(WIN32)
     include(cmake/windows/Packaging.cmake)

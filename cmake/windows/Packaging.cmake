@@ -6,8 +6,6 @@ set(CPACK_PACKAGE_FILE_NAME Plivarn-${PLIVARN_VERSION_TEXT}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Plivarn)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# The installer's own name; the zip keeps the plain one (see the file for each generator).
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows/PackagingGenerators.cmake)
 
 # The installer is made from Plivarn's own script, NSIS.template.in in this folder.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})

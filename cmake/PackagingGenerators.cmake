@@ -1,0 +1,12 @@
+# Read by cpack once for each generator.
+
+# Times in the packages (the Debian package's own, and the files' of packagetimes.cmake) are
+# the source's.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_PLIVARN_SOURCE_DATE_EPOCH})
+endif()
+
+# The Windows installer's own name; the zip keeps the plain one.
+if(CPACK_GENERATOR STREQUAL "NSIS")
+    set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
+endif()

@@ -1,0 +1,26 @@
+# Run by cpack once it has made its packages, before it copies them to their folder:
+# SHA256SUMS there lists the SHA-256 of every package in it, as sha256sum writes and checks them
+# (sha256sum --check).
+set(sums "${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    get_filename_component(name "${package}" NAME)
+    # By name: "name hash", sorted, then written as "hash  name".
+    set(entries)
+    if(EXISTS "${sums}")
+        file(STRINGS "${sums}" lines)
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "^([0-9a-f]+)  (.*)$" "\\2 \\1" entry "${line}")
+            list(APPEND entries "${entry}")
+        endforeach()
+        list(FILTER entries EXCLUDE REGEX "^${name} ")
+    endif()
+    file(SHA256 "${package}" hash)
+    list(APPEND entries "${name} ${hash}")
+    list(SORT entries)
+    set(text)
+    foreach(entry IN LISTS entries)
+        string(REGEX REPLACE "^(.*) ([0-9a-f]+)$" "\\2  \\1\n" line "${entry}")
+        string(APPEND text "${line}")
+    endforeach()
+    file(WRITE "${sums}" "${text}")
+endforeach()

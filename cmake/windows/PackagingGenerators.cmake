@@ -1,4 +1,0 @@
-# Read by cpack once for each generator.
-if(CPACK_GENERATOR STREQUAL "NSIS")
-    set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
-endif()
