@@ -10,12 +10,14 @@ if(WIN32)
     set(CPACK_STRIP_FILES OFF)
 endif()
 
-# The same commit packs the same bytes: every file's time the commit's and its permissions the build's (see the script), and
+# The same commit packs the same bytes: every file's time the commit's, and its permissions the
+# build's (see the scripts), and
 # SHA256SUMS beside the packages, for anyone to check a copy against.
 set(CPACK_PLIVARN_SOURCE_DATE_EPOCH ${PLIVARN_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackagingGenerators.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/packagestaging.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/packagesums.cmake)
+set(CPACK_POST_BUILD_SCRIPTS
+    ${PROJECT_SOURCE_DIR}/cmake/packagearmodes.cmake ${PROJECT_SOURCE_DIR}/cmake/packagesums.cmake)
 
 if(WIN32)
     include(cmake/windows/Packaging.cmake)
