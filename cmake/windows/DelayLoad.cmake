@@ -26,6 +26,7 @@ function(plivarn_delay_load target)
     endforeach()
     add_custom_target(${target}_delayload DEPENDS ${libraries})
     add_dependencies(${target} ${target}_delayload)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${libraries})
     # Searched before MinGW's own folder: -l<dll> finds the delay-load library of that name.
     target_link_directories(${target} BEFORE PRIVATE ${folder})
 endfunction()

@@ -24,7 +24,10 @@ foreach(pointer IN LISTS pointers)
 endforeach()
 
 get_filename_component(folder ${DELAY_LIBRARY} DIRECTORY)
+get_filename_component(name ${DELAY_LIBRARY} NAME)
 file(MAKE_DIRECTORY ${folder})
 file(WRITE ${DELAY_LIBRARY}.def "${exports}")
-execute_process(COMMAND ${DLLTOOL} --input-def ${DELAY_LIBRARY}.def
-    --dllname ${dll} --output-delaylib ${DELAY_LIBRARY} COMMAND_ERROR_IS_FATAL ANY)
+# Made in its folder, by its bare name: dlltool names the library's members and symbols after the
+# path it is given, which would bring the build's folder into the program.
+execute_process(COMMAND ${DLLTOOL} --input-def ${name}.def --dllname ${dll} --output-delaylib ${name}
+    WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
