@@ -27,6 +27,10 @@ function(plivarn_delay_load target)
     add_custom_target(${target}_delayload DEPENDS ${libraries})
     add_dependencies(${target} ${target}_delayload)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${libraries})
-    # Searched before MinGW's own folder: -l<dll> finds the delay-load library of that name.
-    target_link_directories(${target} BEFORE PRIVATE ${folder})
+    # Searched before MinGW's own folder: -l<dll> finds the delay-load library of that name. By a
+    # path relative to the build folder, where the linker runs: the linker orders some sections by
+    # the names of the files they come from, and an absolute path would bring the build's folder
+    # into the program.
+    file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${folder})
+    target_link_options(${target} BEFORE PRIVATE -L${relative})
 endfunction()
