@@ -20,17 +20,19 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/DavidCLM-LICENSE.txt DESTINA
 # The read-me says where the source is: GPL-2 asks that a program be passed on with its source or
 # word of where to have it.
 set(PLIVARN_SOURCE_LOCATION
-    "the address that whoever gave you this program must tell you (GNU GPL, section 3)" CACHE STRING "Where the packager publishes Plivarn's source, as the Windows read-me names it")
-execute_process(COMMAND git describe --always --dirty --abbrev=40
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE PLIVARN_SOURCE_REVISION
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT PLIVARN_SOURCE_REVISION)
-    set(PLIVARN_SOURCE_REVISION "${PLIVARN_VERSION_TEXT} (not from a Git checkout)")
-endif()
+    "the address that whoever gave you this program must tell you (GNU GPL, section 3)"
+    CACHE STRING "Where the packager publishes Plivarn's source, as the Windows read-me names it")
 set(qt_documents ${PLIVARN_WINDOWS_QT_PREFIX}/share/doc/plivarn-qt6-mingw-w64)
 file(STRINGS ${qt_documents}/source-version PLIVARN_QT_SOURCE_VERSION LIMIT_COUNT 1)
-configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in
-    ${CMAKE_BINARY_DIR}/README.txt @ONLY)
+add_custom_target(windows_readme ALL
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in
+            -DOUTPUT=${CMAKE_BINARY_DIR}/README.txt -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DPLIVARN_VERSION_TEXT=${PLIVARN_VERSION_TEXT}
+            "-DPLIVARN_SOURCE_LOCATION=${PLIVARN_SOURCE_LOCATION}"
+            -DPLIVARN_QT_SOURCE_VERSION=${PLIVARN_QT_SOURCE_VERSION}
+            -P ${PROJECT_SOURCE_DIR}/cmake/windows/readme.cmake
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/README.txt
+    COMMENT "Writing the read-me with the revision built")
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 # What Plivarn.exe owes to the code built into it: Qt and its third-party components, from the
