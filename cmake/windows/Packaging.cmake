@@ -32,7 +32,7 @@ add_custom_target(windows_readme ALL
             -DPLIVARN_QT_SOURCE_VERSION=${PLIVARN_QT_SOURCE_VERSION}
             -P ${PROJECT_SOURCE_DIR}/cmake/windows/readme.cmake
     BYPRODUCTS ${CMAKE_BINARY_DIR}/README.txt
-    COMMENT "Writing the read-me with the revision built")
+    COMMENT "Writing the read-me with the revision built" VERBATIM)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 # What Plivarn.exe owes to the code built into it: Qt and its third-party components, from the
