@@ -5,6 +5,8 @@
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_PLIVARN_SOURCE_DATE_EPOCH})
 endif()
+# A zip keeps local times (DOS times): UTC's, whatever the builder's time zone.
+set(ENV{TZ} UTC)
 
 # The Windows installer's own name; the zip keeps the plain one.
 if(CPACK_GENERATOR STREQUAL "NSIS")
