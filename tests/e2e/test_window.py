@@ -10,8 +10,8 @@ import warnings
 
 import pyatspi
 
-from xsession import (end, menu_entries, popup_of, right_to_left_menu_faults, run,
-                      start_window_manager, wait_for, wait_until_centred_with_frame, windows_named)
+from xsession import (end, run, start_window_manager, text_box_menu_faults, wait_for,
+                      wait_until_centred_with_frame, windows_named)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
@@ -90,11 +90,7 @@ class WindowTest(unittest.TestCase):
         return [box.name for box in self.result_boxes()]
 
     def click(self, x, y):
-        self.click_with(1, x, y)
-
-    def click_with(self, button, x, y):
-        run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click",
-            str(button))
+        run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click", "1")
 
     def set_bound(self, text):
         self.click(*TEXT_CENTRE)
@@ -132,12 +128,7 @@ class WindowTest(unittest.TestCase):
         wait_for(lambda: text.getText(0, -1) == "45", "the bound typed again")
 
     def test_4_the_text_box_menu_is_hebrew_from_the_right_and_whole(self):
-        self.click_with(3, *TEXT_CENTRE)
-        menu = wait_for(lambda: popup_of(self.window), "the text box's menu")
-        entries, width = menu_entries(menu)
-        run("xdotool", "key", "Escape")
-        wait_for(lambda: popup_of(self.window) is None, "the menu to close")
-        self.assertEqual(right_to_left_menu_faults(entries, width), [])
+        self.assertEqual(text_box_menu_faults(self.window, TEXT_CENTRE), [])
 
     def test_5_a_click_draws_six_numbers(self):
         self.click(*BUTTON_CENTRE)

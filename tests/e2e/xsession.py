@@ -155,3 +155,14 @@ def right_to_left_menu_faults(entries, width):
     if sum(len(spans) > 1 for spans in entries) != 6:
         faults.append(f"not six shortcuts: {entries}")
     return faults
+
+
+def text_box_menu_faults(window, text_box):
+    """Opens the menu of the text box at text_box (a point in window) with a right click, reads
+    it from the screen, closes it, and says what is wrong with it as a Hebrew menu."""
+    run("xdotool", "mousemove", "--window", str(window), *map(str, text_box), "click", "3")
+    menu = wait_for(lambda: popup_of(window), "the text box's menu")
+    entries, width = menu_entries(menu)
+    run("xdotool", "key", "Escape")
+    wait_for(lambda: popup_of(window) is None, "the menu to close")
+    return right_to_left_menu_faults(entries, width)

@@ -7,8 +7,8 @@ import subprocess
 import unittest
 
 from winsession import BUTTON_CENTRE, CLIENT, TEXT_CENTRE, boxes, click, drawn, empty
-from xsession import (end, menu_entries, popup_of, right_to_left_menu_faults, run,
-                      start_window_manager, wait_for, wait_until_centred_with_frame, windows_named)
+from xsession import (end, run, start_window_manager, text_box_menu_faults, wait_for,
+                      wait_until_centred_with_frame, windows_named)
 
 PROGRAM = os.environ["PLIVARN_EXE"]
 
@@ -88,13 +88,7 @@ class PlivarnExeTest(unittest.TestCase):
 
     def test_3_the_text_box_menu_is_hebrew_from_the_right_and_whole(self):
         # Qt's Hebrew texts, carried by the program, make the menu Hebrew and right to left.
-        run("xdotool", "mousemove", "--window", str(self.window), *map(str, TEXT_CENTRE),
-            "click", "3")
-        menu = wait_for(lambda: popup_of(self.window), "the text box's menu")
-        entries, width = menu_entries(menu)
-        run("xdotool", "key", "Escape")
-        wait_for(lambda: popup_of(self.window) is None, "the menu to close")
-        self.assertEqual(right_to_left_menu_faults(entries, width), [])
+        self.assertEqual(text_box_menu_faults(self.window, TEXT_CENTRE), [])
 
     def test_4_a_bad_bound_is_explained_and_the_program_goes_on(self):
         before = self.boxes()
