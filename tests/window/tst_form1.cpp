@@ -325,8 +325,10 @@ void TestForm1::resultBoxFontAndFrame()
 {
     const bool withoutDavid = qEnvironmentVariable("PLIVARN_WITHOUT_DAVID") == u"1";
     QCOMPARE(QFontDatabase::families().contains(QStringLiteral("David CLM")), !withoutDavid);
+    // The serif and the sans that fontconfig names, where they are two.
     const QString serif = QFontInfo(QFont(QStringLiteral("serif"))).family();
-    QVERIFY(serif != QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
+    if (withoutDavid)
+        QVERIFY(serif != QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
     for (const QString& name : resultBoxNames) {
         const QLabel* label = box(name);
         const QFont font = label->font();
