@@ -98,6 +98,14 @@ class PackagesTest(unittest.TestCase):
     def test_1_the_zip_holds_the_program_and_its_documents(self):
         listed = sorted(run("unzip", "-Z1", self.zip).split())
         self.assertEqual(listed, sorted(["Plivarn.exe", *DOCUMENTS]))
+        # The notices of what is built into the program, and where its source is.
+        notices = run("unzip", "-p", self.zip, "THIRD-PARTY-NOTICES.txt")
+        for component in ("Qt 6.4.2", "Freetype 2", "HarfBuzz", "PCRE2", "LibJPEG-turbo",
+                          "LibPNG", "(zlib)", "Double-Conversion", "MinGW-w64"):
+            self.assertIn(component.lower(), notices.lower())
+        readme = run("unzip", "-p", self.zip, "README.txt")
+        self.assertIn("Windows 10 or later, 64-bit", readme)
+        self.assertRegex(readme, r"revision [0-9a-f]{40}")
 
     def test_2_windows_7_is_refused_in_the_users_language(self):
         set_windows_version("win7")
