@@ -151,7 +151,7 @@ void TestIcon::iconFiles()
 }
 
 // What Windows reads from the directory at the start of the file: the sizes it picks from, and
-// the design's 32-pixel image in 256 colours.
+// the 32-pixel art itself, in 256 colours.
 void TestIcon::windowsIconHoldsItsSizes()
 {
     QFile file(m_ico);
