@@ -130,6 +130,37 @@ QList<int> partHeights(const QRect& box, const QImage& image, const QImage& empt
     return heights;
 }
 
+// A result box of the window's, painted at ratio: empty, and showing a text at the size that
+// fits it alone.
+class PaintedBox {
+public:
+    PaintedBox(const QFont& font, qreal ratio)
+        : m_font(font)
+        , m_ratio(ratio)
+    {
+        m_box.resize(60, 67);
+        m_empty = rendered(m_box, ratio);
+    }
+
+    QImage showing(const QString& text)
+    {
+        m_box.setFont(
+            fittingFont(m_font, { text }, m_box.inkSpace().size(), &m_box, m_ratio, m_inks));
+        m_box.setText(text);
+        return rendered(m_box, m_ratio);
+    }
+
+    const ResultBox& box() const { return m_box; }
+    const QImage& empty() const { return m_empty; }
+
+private:
+    QFont m_font;
+    qreal m_ratio;
+    ResultBox m_box;
+    InkCache m_inks;
+    QImage m_empty;
+};
+
 } // namespace
 
 void TestResultBox::everyTextSitsCentredClearOfTheFrame_data()
@@ -152,24 +183,20 @@ void TestResultBox::everyTextSitsCentredClearOfTheFrame()
     QFETCH(QFont, font);
     QFETCH(qreal, ratio);
 
-    ResultBox box;
-    box.resize(60, 67);
-    const QImage empty = rendered(box, ratio);
+    PaintedBox painted(font, ratio);
     // What the program promises, whatever the box's own idea of it: ink 3 pixels clear of the
     // frame.
-    const QRectF promised = QRectF(box.contentsRect()).adjusted(3, 3, -3, -3);
+    const QRectF promised = QRectF(painted.box().contentsRect()).adjusted(3, 3, -3, -3);
     const QRectF space(promised.topLeft() * ratio, promised.size() * ratio);
 
-    InkCache inks;
     QStringList faults;
     for (const QString& text : everyText()) {
-        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio, inks));
-        box.setText(text);
-        const QString found = fault(inkPixels(rendered(box, ratio), empty), space, ratio);
+        const QImage image = painted.showing(text);
+        const QString found = fault(inkPixels(image, painted.empty()), space, ratio);
         if (!found.isEmpty())
             faults << QStringLiteral("%1 at %2 pt: %3")
                           .arg(text)
-                          .arg(box.font().pointSizeF())
+                          .arg(painted.box().font().pointSizeF())
                           .arg(found);
     }
     QVERIFY2(faults.isEmpty(),
@@ -190,15 +217,10 @@ void TestResultBox::negativeNumbersReadMinusFirst()
     QFETCH(QFont, font);
     QFETCH(qreal, ratio);
 
-    ResultBox box;
-    box.resize(60, 67);
-    const QImage empty = rendered(box, ratio);
-    const QRect inside(QPoint(2, 2) * ratio, (box.size() - QSize(4, 4)) * ratio);
-    InkCache inks;
+    PaintedBox painted(font, ratio);
+    const QRect inside(QPoint(2, 2) * ratio, (painted.box().size() - QSize(4, 4)) * ratio);
     for (const QString text : { "-4", "-98", "-50" }) {
-        box.setFont(fittingFont(font, { text }, box.inkSpace().size(), &box, ratio, inks));
-        box.setText(text);
-        const QList<int> heights = partHeights(inside, rendered(box, ratio), empty);
+        const QList<int> heights = partHeights(inside, painted.showing(text), painted.empty());
         QVERIFY2(heights.size() >= 2, qPrintable(text));
         QVERIFY2(heights.first() * 3 < heights.last(),
             qPrintable(QStringLiteral("%1 paints parts %2 to %3 high, from the left")
