@@ -9,7 +9,9 @@ import os
 import re
 import subprocess
 import tempfile
+import threading
 import time
+import tty
 import unittest
 import warnings
 
@@ -31,6 +33,45 @@ def alone(command):
     return ["unshare", *user, "--pid", "--fork", "--mount-proc", "--kill-child", "--", *command]
 
 
+class DebugLog:
+    """What Orca writes to its debug file, as it writes it. Orca opens the file with Python's
+    default buffering: a file on disk would hold its last lines back, a draw's announcement among
+    them, until some kilobytes more came. The file is a terminal instead, which Python's files
+    flush at every line; a thread reads it, so that Orca never waits for a reader, and keeps a
+    copy beside the test's other files."""
+
+    def __init__(self, copy):
+        self._reader, self._writer = os.openpty()
+        tty.setraw(self._writer)  # no line-ending translation
+        self.path = os.ttyname(self._writer)
+        self._text = []
+        self._lock = threading.Lock()
+        self._thread = threading.Thread(target=self._read, args=(copy,), daemon=True)
+        self._thread.start()
+
+    def _read(self, copy):
+        with open(copy, "wb") as file:
+            while True:
+                try:
+                    data = os.read(self._reader, 65536)
+                except OSError:  # the terminal is closed
+                    return
+                if not data:
+                    return
+                file.write(data)
+                with self._lock:
+                    self._text.append(data)
+
+    def text(self):
+        with self._lock:
+            return b"".join(self._text).decode("utf-8", errors="replace")
+
+    def close(self):
+        os.close(self._writer)
+        self._thread.join(timeout=5)
+        os.close(self._reader)
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
 
@@ -44,9 +85,10 @@ class OrcaTest(unittest.TestCase):
         cls.work = tempfile.TemporaryDirectory()
         cls.addClassCleanup(cls.work.cleanup)
         work = cls.work.name
+        cls.log = DebugLog(os.path.join(work, "orca.log"))
+        cls.addClassCleanup(cls.log.close)
         cls.processes = []
         cls.addClassCleanup(cls.stop_all)
-        cls.log = os.path.join(work, "orca.log")
 
         cls.processes.append(start_window_manager())
 
@@ -65,7 +107,7 @@ class OrcaTest(unittest.TestCase):
         orca_env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work,
                         SPEECHD_ADDRESS=f"unix_socket:{socket}")
         cls.start(alone(["orca", "--user-prefs", os.path.join(work, "orca"), "--debug-file",
-                         cls.log]), env=orca_env)
+                         cls.log.path]), env=orca_env)
         cls.wait_to_hear(lambda said: "Screen reader on." in said, "Orca")
 
         program_env = dict(os.environ)
@@ -101,12 +143,7 @@ class OrcaTest(unittest.TestCase):
     @classmethod
     def said(cls):
         """Everything Orca has said so far, one utterance an item."""
-        try:
-            with open(cls.log, encoding="utf-8", errors="replace") as log:
-                text = log.read()
-        except FileNotFoundError:
-            return []
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]", text, re.DOTALL)
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]", cls.log.text(), re.DOTALL)
 
     @classmethod
     def wait_to_hear(cls, condition, what):
