@@ -6,6 +6,11 @@
 # Its exports are the import library's: a function is a symbol with both an __imp_ pointer and
 # a thunk; a symbol with a pointer alone is data, which cannot be delay-loaded.
 
+# dlltool leaves empty temporary files behind in TMPDIR: it gets a folder of its own, removed after.
+set(temporary ${DELAY_LIBRARY}.tmp)
+file(MAKE_DIRECTORY ${temporary})
+set(ENV{TMPDIR} ${temporary})
+
 execute_process(COMMAND ${DLLTOOL} --identify ${IMPORT_LIBRARY}
     OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NM} --defined-only ${IMPORT_LIBRARY}
@@ -31,3 +36,4 @@ file(WRITE ${DELAY_LIBRARY}.def "${exports}")
 # path it is given, which would bring the build's folder into the program.
 execute_process(COMMAND ${DLLTOOL} --input-def ${name}.def --dllname ${dll} --output-delaylib ${name}
     WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE ${temporary})
