@@ -33,10 +33,10 @@ def boxes(window):
 
 
 def drawn(window, before):
-    """The boxes, once every one shows something other than before; None until then."""
+    """The boxes, once all six show something and the row is not the one before; None until then.
+    A new draw can put a number back in its box (one draw in eight at 45), never all six."""
     now = boxes(window)
-    changed = all(box != then for box, then in zip(now, before))
-    return now if changed and all(colours > 1 for _, colours in now) else None
+    return now if now != before and all(colours > 1 for _, colours in now) else None
 
 
 def empty(window):
