@@ -1,19 +1,24 @@
-"""Times the program's start, from exec to its window mapped, and reads its peak memory after
-one click, against the bare Qt program with the same controls. Run it inside an X server:
+"""Times the program's start, from exec to its window mapped, and reads its peak memory after one
+click, against the bare Qt program with the same controls (bench/bare_program.cpp). The two are
+started in turn, so that whatever else the machine does weighs on both alike; once with the
+session bus of the session it runs in, and once without one. Run it inside an X server, from the
+project's root, on a build with the benchmarks (the ci or dev preset):
 
-    tests/e2e/run-in-session /usr/bin/python3 bench/startup_and_memory.py build/ci
+    tests/e2e/run-in-session /usr/bin/python3 bench/startup_and_memory.py build/ci [--runs N]
+
+N starts of each (20 unless told) in each setting.
 """
 
+import argparse
 import ctypes
+import os
 import statistics
 import subprocess
-import sys
+import tempfile
 import time
 
-RUNS = 20
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-BUTTON_CENTRE = (216 + 40, 96 + 16)
 
 xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
 xlib.XOpenDisplay.restype = ctypes.c_void_p
@@ -30,50 +35,99 @@ class MapEvent(ctypes.Structure):
                 ("window", ctypes.c_ulong), ("pad", ctypes.c_long * 18)]
 
 
+def build_facts(build):
+    with open(os.path.join(build, "build-facts"), encoding="utf-8") as facts:
+        return dict(line.rstrip("\n").split("=", 1) for line in facts if "=" in line)
+
+
 def peak_resident_kib(pid):
-    with open(f"/proc/{pid}/status") as status:
+    with open(f"/proc/{pid}/status", encoding="utf-8") as status:
         for line in status:
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
     raise RuntimeError("no VmHWM")
 
 
-def one_run(display, binary):
+def window_pixels(window):
+    return subprocess.run(["import", "-window", str(window), "rgb:-"], check=True,
+                          capture_output=True).stdout
+
+
+def click_and_wait_for_numbers(window, button):
+    """Clicks the button at button and waits, up to a minute, for the window to show something
+    new: the six numbers."""
+    before = window_pixels(window)
+    subprocess.run(["xdotool", "mousemove", "--window", str(window), *map(str, button),
+                    "click", "1"], check=True)
+    deadline = time.monotonic() + 60
+    while window_pixels(window) == before:
+        if time.monotonic() > deadline:
+            raise RuntimeError("the click showed nothing")
+
+
+def one_run(display, binary, env, button):
     """Seconds from exec to the window mapped, and peak memory in KiB after a click."""
     start = time.perf_counter()
-    process = subprocess.Popen([binary], stderr=subprocess.DEVNULL)
+    process = subprocess.Popen([binary], env=env, stderr=subprocess.DEVNULL)
     event = MapEvent()
     while True:
         xlib.XNextEvent(display, ctypes.byref(event))
         if event.type == MAP_NOTIFY:
             break
     mapped = time.perf_counter() - start
-    subprocess.run(["xdotool", "mousemove", "--window", str(event.window), *map(str, BUTTON_CENTRE),
-                    "click", "1"], check=True)
-    time.sleep(0.3)
-    memory = peak_resident_kib(process.pid)
-    process.terminate()
-    process.wait()
+    try:
+        click_and_wait_for_numbers(event.window, button)
+        memory = peak_resident_kib(process.pid)
+    finally:
+        process.terminate()
+        process.wait()
     return mapped, memory
 
 
-def measure(display, binary):
-    runs = [one_run(display, binary) for _ in range(RUNS)]
-    return (statistics.median(seconds for seconds, _ in runs),
-            statistics.median(memory for _, memory in runs))
+def measure(display, programs, env, runs, button):
+    """For each of programs, the start times and peak memories of runs starts, taken in turn."""
+    results = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, binary in programs.items():
+            results[name].append(one_run(display, binary, env, button))
+    return results
+
+
+def report(title, results):
+    print(title)
+    print(f"  {'':16} {'exec to mapped window, median (quartiles)':44} peak resident memory")
+    medians = {}
+    for name, runs in results.items():
+        seconds = sorted(run[0] * 1e3 for run in runs)
+        quartiles = statistics.quantiles(seconds, n=4) if len(seconds) > 1 else seconds * 3
+        medians[name] = (statistics.median(seconds), statistics.median(run[1] for run in runs))
+        print(f"  {name:16} {medians[name][0]:6.1f} ms ({quartiles[0]:.1f}-{quartiles[2]:.1f} ms)"
+              f"{'':22} {medians[name][1] / 1024:6.1f} MiB")
+    (program, bare) = medians.values()
+    print(f"  {'ratio':16} {program[0] / bare[0]:6.3f}{'':40} {program[1] / bare[1]:6.3f}")
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/ci"
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", nargs="?", default="build/ci")
+    parser.add_argument("--runs", type=int, default=20)
+    arguments = parser.parse_args()
+    facts = build_facts(arguments.build)
+    programs = {"plivarn": facts["program"], "bare Qt program": facts["bare_program"]}
+    # The button of both windows, where a click draws.
+    button = (216 + 40, 96 + 16)
+
     display = xlib.XOpenDisplay(None)
     xlib.XSelectInput(display, xlib.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
     xlib.XFlush(display)
-    program = measure(display, f"{build}/window/plivarn")
-    bare = measure(display, f"{build}/bench/bare_program")
-    print(f"median of {RUNS} runs   exec to mapped window   peak resident memory")
-    print(f"plivarn               {program[0] * 1e3:8.1f} ms        {program[1] / 1024:8.1f} MiB")
-    print(f"bare Qt program       {bare[0] * 1e3:8.1f} ms        {bare[1] / 1024:8.1f} MiB")
-    print(f"ratio                 {program[0] / bare[0]:8.3f}           {program[1] / bare[1]:8.3f}")
+    env = dict(os.environ)
+    for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+        env.pop(variable, None)
+    print(f"{arguments.runs} starts of each, in turn")
+    report("with a session bus", measure(display, programs, env, arguments.runs, button))
+    with tempfile.TemporaryDirectory() as nowhere:
+        env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={nowhere}/no-bus"
+        report("without a session bus", measure(display, programs, env, arguments.runs, button))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
-# The packages: on Linux a Debian package, plivarn_1.00_<arch>.deb, its library dependencies
-# computed by dpkg-shlibdeps; for Windows a zip, Plivarn-1.00-win64.zip, and an NSIS installer,
-# Plivarn-1.00-win64-setup.exe.
+# The packages: on Linux a Debian package, plivarn_<version>_<arch>.deb, its library
+# dependencies computed by dpkg-shlibdeps; for Windows a zip, Plivarn-<version>-win64.zip, and an
+# NSIS installer, Plivarn-<version>-win64-setup.exe. PLIVARN_PACKAGE_FILES names them.
 set(CPACK_PACKAGE_VERSION ${PLIVARN_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR ${PLIVARN_VENDOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws six different random numbers, as for a lottery ticket")

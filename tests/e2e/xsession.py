@@ -32,6 +32,20 @@ def windows_named(name):
     return result.stdout.split()
 
 
+def window_pixels(window):
+    """What window shows, as raw pixels."""
+    return subprocess.run(["import", "-window", str(window), "rgb:-"], check=True,
+                          capture_output=True).stdout
+
+
+def settled_pixels(window):
+    """What window shows, once two screenshots in a row agree: painted, not in the midst of it."""
+    last = window_pixels(window)
+    while (now := window_pixels(window)) != last:
+        last = now
+    return now
+
+
 def start_window_manager():
     """Openbox, once it manages the screen; the caller ends it. It places new windows at the top
     left, not in the middle, as Debian's configuration has it: a window that failed to centre

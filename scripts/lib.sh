@@ -1,0 +1,41 @@
+# What the scripts share; sourced, not run:
+#
+#     . "$(dirname "$0")/lib.sh"
+
+# build_fact <build folder> <name>: a fact of a configured build, from the build-facts file that
+# CMake writes there (cmake/BuildFacts.cmake).
+build_fact() {
+    local facts=$1/build-facts name value
+    [ -f "$facts" ] || { echo "no $facts: configure that build first" >&2; return 1; }
+    while IFS='=' read -r name value; do
+        [ "$name" = "$2" ] && { printf '%s\n' "$value"; return 0; }
+    done <"$facts"
+    echo "no fact $2 in $facts" >&2
+    return 1
+}
+
+# apt_get <arguments>: apt-get, as root through the caller's as_root (empty, or sudo), without
+# questions. Another package manager may hold the lock for a while: unattended upgrades, which a
+# fresh machine runs soon after it starts, or apt in another terminal; it is waited for, up to
+# PLIVARN_APT_LOCK_WAIT seconds (15 minutes unless told).
+lock_wait=${PLIVARN_APT_LOCK_WAIT:-900}
+apt_get() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+}
+# apt_update: apt-get update, the same way. It waits for no lock itself (apt 2.6): it is tried
+# again while another holds the lock.
+apt_update() {
+    local deadline=$((SECONDS + lock_wait)) output said=
+    until output=$(apt_get update -q 2>&1); do
+        if ! grep -q 'Could not get lock' <<<"$output" || [ $SECONDS -ge $deadline ]; then
+            printf '%s\n' "$output" >&2
+            return 1
+        fi
+        [ -n "$said" ] || echo "Waiting, up to $lock_wait s, for another package manager:" \
+            "$(grep -m 1 -o 'Could not get lock.*' <<<"$output")"
+        said=1
+        sleep 1
+    done
+    printf '%s\n' "$output"
+}
