@@ -39,3 +39,16 @@ apt_update() {
     done
     printf '%s\n' "$output"
 }
+
+# check_sums <build folder>: SHA256SUMS beside the build's packages names each of them and nothing
+# else, with its true SHA-256, as whoever has the packages checks them (sha256sum --check).
+check_sums() {
+    local listed expected
+    listed=$(awk '{ print $2 }' "$1/SHA256SUMS" | sort)
+    expected=$(build_fact "$1" packages | tr ' ' '\n' | sort)
+    if [ "$listed" != "$expected" ]; then
+        echo "$1/SHA256SUMS names:" $listed "; the packages are:" $expected >&2
+        return 1
+    fi
+    (cd "$1" && sha256sum --check --strict SHA256SUMS)
+}
