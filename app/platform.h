@@ -10,5 +10,9 @@
 // message where that cannot be.
 std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv);
 
+// What the platform adds to an application once it is open: on Windows, the font the program
+// carries.
+void preparePlatformApplication();
+
 // Where Qt's own translations are looked for.
 QString qtTranslationsFolder();

@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include "accessibility.h"
-#include "carriedfont.h"
 #include "platform.h"
 #include "windowicon.h"
 
@@ -18,15 +17,20 @@ bool loadQtHebrew(QCoreApplication& application)
     return true;
 }
 
-std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
+void prepareApplication(QApplication& application)
 {
-    auto application = openPlatformApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plivarn"));
     QApplication::setApplicationVersion(QStringLiteral(PLIVARN_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(PLIVARN_DESKTOP_ID));
     QApplication::setWindowIcon(windowIcon());
-    loadQtHebrew(*application);
+    loadQtHebrew(application);
     QAccessible::installFactory(accessibleInterface);
-    addCarriedDavid();
+    preparePlatformApplication();
+}
+
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
+{
+    auto application = openPlatformApplication(argc, argv);
+    prepareApplication(*application);
     return application;
 }

@@ -1,6 +1,6 @@
 #include "drawannouncement.h"
 
-#include <QAccessible>
+#include "platformannouncement.h"
 
 DrawAnnouncement::DrawAnnouncement(QWidget* parent)
     : QWidget(parent)
@@ -17,11 +17,5 @@ void DrawAnnouncement::announce(const QString& text)
     hide();
     setAccessibleName(text);
     show();
-#ifdef Q_OS_WIN
-    // Qt's UI Automation bridge raises nothing for an object shown, but a notification event
-    // (UiaRaiseNotificationEvent, Windows 10 1709 on) for a value changed to a text, which
-    // Narrator and NVDA speak. On Linux the same event has nothing to carry it: Qt would warn.
-    QAccessibleValueChangeEvent event(this, text);
-    QAccessible::updateAccessibility(&event);
-#endif
+    announceToPlatform(this, text);
 }

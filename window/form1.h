@@ -1,25 +1,20 @@
 #pragma once
 
 #include "drawsource.h"
-#include "inkcache.h"
+#include "fixedwindow.h"
 
-#include <QFont>
-#include <QHash>
-#include <QWidget>
-#include <array>
-#include <cstdint>
 #include <memory>
-#include <utility>
 
+class BoundEdit;
 class DrawAnnouncement;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class PushButton;
 class ResultBox;
+class ResultRow;
+class TextLabel;
 
-// The program's only window: the bound, the button and six boxes for a draw's numbers. Its
-// geometry is fixed, in logical pixels, and never mirrored: every position counts from the left.
-class Form1 : public QWidget {
+// The program's only window: six boxes for a draw's numbers, the text box for the bound, its
+// label, the button that draws and the credit line, where controlplaces.h puts them.
+class Form1 : public FixedWindow {
     Q_OBJECT
 
 public:
@@ -29,33 +24,19 @@ public:
     explicit Form1(std::unique_ptr<Plivarn::DrawSource> source, QWidget* parent = nullptr);
     ~Form1() override;
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void createControls();
-    void nameControls();
     void placeControls();
-    void centreOnScreen();
-    void showTextMenu(const QPoint& where);
 
     // Where a click reaches the draw: the one place that catches its errors.
     void dispatchClick();
     // Draws from Text1's bound and shows the numbers; throws Plivarn::DrawError for a bad bound.
     void Command1_Click();
     void showError(const QString& text);
-    QFont fontForBound(std::int16_t bound);
-
-    std::array<ResultBox*, 6> resultBoxes() const;
 
     std::unique_ptr<Plivarn::DrawSource> m_source;
-    InkCache m_inks;
-    QHash<std::pair<std::int16_t, qreal>, QFont> m_fontForBound; // by bound and scale
+    std::unique_ptr<ResultRow> m_row;
     DrawAnnouncement* m_announcement = nullptr;
-    bool m_centredWithFrame = false;
-    QSize m_sizeResisted; // the last size imposed on the window and taken back
 
     ResultBox* Label1 = nullptr;
     ResultBox* Label2 = nullptr;
@@ -63,8 +44,8 @@ private:
     ResultBox* Label4 = nullptr;
     ResultBox* Label5 = nullptr;
     ResultBox* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label8 = nullptr;
+    BoundEdit* Text1 = nullptr;
+    TextLabel* Label7 = nullptr;
+    PushButton* Command1 = nullptr;
+    TextLabel* Label8 = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "inkcache.h"
 
-#include "fittingfont.h"
+#include "inkmeasure.h"
 
 #include <QPaintDevice>
 #include <cmath>

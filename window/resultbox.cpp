@@ -1,6 +1,6 @@
 #include "resultbox.h"
 
-#include "fittingfont.h"
+#include "inkmeasure.h"
 
 #include <QPainter>
 
@@ -11,6 +11,19 @@ ResultBox::ResultBox(QWidget* parent)
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
+    setFont(numberFont());
+}
+
+QFont ResultBox::numberFont()
+{
+    QFont font(QStringLiteral("David"), 48);
+    font.setFamilies({ QStringLiteral("David"), QStringLiteral("David CLM") });
+    font.setWeight(QFont::Weight(350));
+    font.setStyleHint(QFont::Serif);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
 }
 
 QRectF ResultBox::inkSpace() const

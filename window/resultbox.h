@@ -16,6 +16,10 @@ public:
 
     explicit ResultBox(QWidget* parent = nullptr);
 
+    // The boxes' font: David at 48 points, weight 350, upright and plain; culmus's David CLM by
+    // its own name, which the Windows program carries; where neither is, some serif.
+    static QFont numberFont();
+
     // Where the ink may go: inside the frame and clear of it by inkMargin.
     QRectF inkSpace() const;
 

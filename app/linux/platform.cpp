@@ -61,6 +61,9 @@ std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
     return application;
 }
 
+// Where David is missing, the culmus package brings it.
+void preparePlatformApplication() { }
+
 QString qtTranslationsFolder()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);

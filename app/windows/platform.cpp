@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "carriedfont.h"
+
 // Qt would load plugins from beside the program and from the folder it was built for, places
 // where anyone can put one on a Windows machine. The Qt that scripts/build-qt-windows makes has
 // no QLibrary: its plugins are the built-in ones alone.
@@ -8,6 +10,11 @@ static_assert(!QT_CONFIG(library), "the Windows Qt must be built without QLibrar
 std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
 {
     return std::make_unique<QApplication>(argc, argv);
+}
+
+void preparePlatformApplication()
+{
+    addCarriedDavid();
 }
 
 // Only the copy the program carries: Qt's own folder is the build machine's, a path that anyone

@@ -8,12 +8,11 @@ class TestCarriedFont : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowsProgramCarriesDavidClm();
+    void programCarriesDavidClm();
 };
 
-void TestCarriedFont::windowsProgramCarriesDavidClm()
+void TestCarriedFont::programCarriesDavidClm()
 {
-#ifdef Q_OS_WIN
     // The font in the program's resources, as the platform's own font engine loads it.
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DavidCLM-Medium.otf"));
     QVERIFY(id >= 0);
@@ -21,9 +20,6 @@ void TestCarriedFont::windowsProgramCarriesDavidClm()
         QFontDatabase::applicationFontFamilies(id), QStringList { QStringLiteral("David CLM") });
     addCarriedDavid();
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("David CLM")));
-#else
-    QSKIP("Only the Windows program carries a font; on Linux culmus provides it");
-#endif
 }
 
 QTEST_MAIN(TestCarriedFont)

@@ -1,5 +1,7 @@
 #include "fittingfont.h"
 #include "inkcache.h"
+#include "inkmeasure.h"
+#include "resultbox.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -29,9 +31,7 @@ const qreal inkWidth = space.width();
 
 QFont david()
 {
-    QFont font(QStringLiteral("David"), 48);
-    font.setWeight(QFont::Weight(350));
-    return font;
+    return ResultBox::numberFont();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "accessibility.h"
+#include "controlplaces.h"
 #include "drawannouncement.h"
-#include "fittingfont.h"
 #include "form1.h"
+#include "inkmeasure.h"
 #include "resultbox.h"
 #include "scriptedfractions.h"
 #include "startup.h"
@@ -34,6 +34,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList resultBoxNames { "Label1", "Label2", "Label3", "Label4", "Label5", "Label6" };
+
+// Where the named control's top left stands.
+QPoint placeOf(QLatin1StringView name)
+{
+    const auto place = std::ranges::find_if(
+        controlPlaces, [&](const ControlPlace& place) { return place.name == name; });
+    return QPoint(place->left, place->top);
+}
 
 // A window's source that hands out a script's fractions: the numbers a click shows are known.
 class ScriptedSource final : public Plivarn::DrawSource {
@@ -122,8 +130,7 @@ void TestForm1::initTestCase()
 {
     // As the program starts: its accessible interfaces and Qt's own texts in Hebrew, which
     // make the application right to left.
-    QAccessible::installFactory(accessibleInterface);
-    QVERIFY(loadQtHebrew(*QCoreApplication::instance()));
+    prepareApplication(*qApp);
     QVERIFY(QGuiApplication::isRightToLeft());
 }
 
@@ -193,11 +200,12 @@ void TestForm1::geometry_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("expected");
 
-    for (int i = 0; i < 6; ++i)
-        QTest::newRow(qPrintable(resultBoxNames[i]))
-            << resultBoxNames[i] << QRect(8 + 72 * i, 16, 60, 67);
-    QTest::newRow("Text1") << "Text1" << QRect(80, 104, 33, 19);
-    QTest::newRow("Command1") << "Command1" << QRect(216, 96, 81, 33);
+    // Those that keep the size they are given; Label7 and Label8 size themselves to their texts.
+    for (const ControlPlace& place : controlPlaces) {
+        if (place.name != "Label7"_L1 && place.name != "Label8"_L1)
+            QTest::newRow(place.name) << QString::fromLatin1(place.name)
+                                      << QRect(place.left, place.top, place.width, place.height);
+    }
 }
 
 void TestForm1::geometry()
@@ -209,9 +217,9 @@ void TestForm1::geometry()
 
 void TestForm1::clientAreaIsFixed()
 {
-    QCOMPARE(m_form->size(), QSize(446, 157));
-    QCOMPARE(m_form->minimumSize(), QSize(446, 157));
-    QCOMPARE(m_form->maximumSize(), QSize(446, 157));
+    QCOMPARE(m_form->size(), clientSize);
+    QCOMPARE(m_form->minimumSize(), clientSize);
+    QCOMPARE(m_form->maximumSize(), clientSize);
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(m_form->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Plivarn"));
@@ -221,8 +229,8 @@ void TestForm1::labelsSizeToTheirTextInsideTheLayout()
 {
     auto* label7 = control<QLabel>("Label7");
     auto* label8 = control<QLabel>("Label8");
-    QCOMPARE(label7->pos(), QPoint(120, 104));
-    QCOMPARE(label8->pos(), QPoint(320, 136));
+    QCOMPARE(label7->pos(), placeOf("Label7"_L1));
+    QCOMPARE(label8->pos(), placeOf("Label8"_L1));
     QCOMPARE(label7->size(), label7->sizeHint());
     QCOMPARE(label8->size(), label8->sizeHint());
     QVERIFY2(label7->geometry().right() < control<QWidget>("Command1")->x(),
@@ -282,8 +290,8 @@ void TestForm1::desktopFontKeepsTheLayout()
 
     const auto* label7 = form.findChild<QLabel*>(QStringLiteral("Label7"));
     const auto* label8 = form.findChild<QLabel*>(QStringLiteral("Label8"));
-    QCOMPARE(label7->pos(), QPoint(120, 104));
-    QCOMPARE(label8->pos(), QPoint(320, 136));
+    QCOMPARE(label7->pos(), placeOf("Label7"_L1));
+    QCOMPARE(label8->pos(), placeOf("Label8"_L1));
     QCOMPARE(label7->size(), label7->sizeHint());
     QCOMPARE(label8->size(), label8->sizeHint());
     QVERIFY(label7->geometry().right() < form.findChild<QWidget*>(QStringLiteral("Command1"))->x());

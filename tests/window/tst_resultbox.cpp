@@ -1,4 +1,3 @@
-#include "carriedfont.h"
 #include "fittingfont.h"
 #include "inkcache.h"
 #include "resultbox.h"
@@ -27,12 +26,14 @@ private slots:
 
 namespace {
 
-QFont boxFont(const QStringList& families)
+// The boxes' font, or the same in other families.
+QFont boxFont(const QStringList& families = {})
 {
-    QFont font(families.first(), 48);
-    font.setFamilies(families);
-    font.setWeight(QFont::Weight(350));
-    font.setStyleHint(QFont::Serif);
+    QFont font = ResultBox::numberFont();
+    if (!families.isEmpty()) {
+        font.setFamily(families.first());
+        font.setFamilies(families);
+    }
     return font;
 }
 
@@ -95,9 +96,9 @@ QString fault(const QRect& ink, const QRectF& space, qreal ratio)
 
 void TestResultBox::initTestCase()
 {
-    addCarriedDavid();
-    // As the program runs: with Qt's Hebrew texts, which make the application right to left.
-    QVERIFY(loadQtHebrew(*QCoreApplication::instance()));
+    // As the program runs: with Qt's Hebrew texts, which make the application right to left,
+    // and on Windows the font it carries.
+    prepareApplication(*qApp);
     QVERIFY(QGuiApplication::isRightToLeft());
 }
 
@@ -168,7 +169,7 @@ void TestResultBox::everyTextSitsCentredClearOfTheFrame_data()
     QTest::addColumn<QFont>("font");
     QTest::addColumn<qreal>("ratio");
 
-    const QFont david = boxFont({ "David", "David CLM" });
+    const QFont david = boxFont();
     // No such family: the serif that the platform gives instead.
     const QFont fallback = boxFont({ "Plivarn No Such Serif" });
     for (const QFont& font : { david, fallback }) {

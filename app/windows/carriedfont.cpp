@@ -5,9 +5,7 @@
 
 void addCarriedDavid()
 {
-#ifdef PLIVARN_CARRIES_DAVID
     const QString resolved = QFontInfo(QFont(QStringLiteral("David"))).family();
     if (!resolved.startsWith(QStringLiteral("David")))
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DavidCLM-Medium.otf"));
-#endif
 }
