@@ -14,8 +14,13 @@ import ctypes
 import os
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from buildfacts import build_facts  # noqa: E402
+from layout import BUTTON_CENTRE  # noqa: E402
 
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -33,11 +38,6 @@ class MapEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("event", ctypes.c_ulong),
                 ("window", ctypes.c_ulong), ("pad", ctypes.c_long * 18)]
-
-
-def build_facts(build):
-    with open(os.path.join(build, "build-facts"), encoding="utf-8") as facts:
-        return dict(line.rstrip("\n").split("=", 1) for line in facts if "=" in line)
 
 
 def peak_resident_kib(pid):
@@ -114,8 +114,7 @@ def main():
     arguments = parser.parse_args()
     facts = build_facts(arguments.build)
     programs = {"plivarn": facts["program"], "bare Qt program": facts["bare_program"]}
-    # The button of both windows, where a click draws.
-    button = (216 + 40, 96 + 16)
+    button = BUTTON_CENTRE  # both windows', where a click draws
 
     display = xlib.XOpenDisplay(None)
     xlib.XSelectInput(display, xlib.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)

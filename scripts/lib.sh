@@ -52,3 +52,17 @@ check_sums() {
     fi
     (cd "$1" && sha256sum --check --strict SHA256SUMS)
 }
+
+# start_xvfb <folder>: starts a private X server (Xvfb, 1024x768, no TCP), its log in folder, and
+# waits for it: DISPLAY names it, xvfb is its process, which the caller ends.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    xvfb=$!
+    local tries
+    for tries in $(seq 100); do
+        [ -s "$1/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$1/display" ] || { cat "$1/xvfb.log" >&2; echo "Xvfb did not start" >&2; return 1; }
+    DISPLAY=":$(cat "$1/display")"
+}

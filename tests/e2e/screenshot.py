@@ -6,9 +6,8 @@
 import subprocess
 import sys
 
+from layout import BUTTON_CENTRE
 from xsession import end, run, settled_pixels, wait_for, windows_named
-
-BUTTON_CENTRE = (216 + 40, 96 + 16)
 
 
 def main():

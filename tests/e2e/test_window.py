@@ -10,15 +10,13 @@ import warnings
 
 import pyatspi
 
+from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
 from xsession import (end, run, start_window_manager, text_box_menu_faults, wait_for,
                       wait_until_centred_with_frame, windows_named)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 BINARY = os.environ["PLIVARN_BINARY"]
-CLIENT = (446, 157)
-BUTTON_CENTRE = (216 + 40, 96 + 16)
-TEXT_CENTRE = (80 + 16, 104 + 9)
 
 
 def send_delete_window(window):
@@ -107,8 +105,8 @@ class WindowTest(unittest.TestCase):
         self.assertGreater(top_edge, 0)  # a title bar
 
         hints = run("xprop", "-id", str(self.window), "WM_NORMAL_HINTS")
-        self.assertIn("program specified minimum size: 446 by 157", hints)
-        self.assertIn("program specified maximum size: 446 by 157", hints)
+        self.assertIn("program specified minimum size: {} by {}".format(*CLIENT), hints)
+        self.assertIn("program specified maximum size: {} by {}".format(*CLIENT), hints)
 
     def test_2_every_control_has_a_name(self):
         self.assertEqual(self.shown_numbers(), [""] * 6)

@@ -16,10 +16,13 @@ import sys
 import tempfile
 import unittest
 
+# winsession first: it puts the end-to-end tests' helpers within reach.
 from winsession import empty
+from buildfacts import build_facts
 from xsession import end, run, start_window_manager, wait_for, windows_named
 
 BUILD = sys.argv.pop(1)
+FACTS = build_facts(BUILD)
 PREFIX = os.environ["WINEPREFIX"]
 INSTALLED = os.path.join(PREFIX, "drive_c/Program Files/Plivarn")
 START_MENU_LINK = os.path.join(
@@ -74,8 +77,8 @@ class PackagesTest(unittest.TestCase):
         for generator in ("ZIP", "NSIS"):
             subprocess.run(["cpack", "-G", generator, "-B", cls.work.name], cwd=BUILD, check=True,
                            stdout=subprocess.DEVNULL)
-        cls.zip = os.path.join(cls.work.name, "Plivarn-1.00-win64.zip")
-        cls.setup = os.path.join(cls.work.name, "Plivarn-1.00-win64-setup.exe")
+        cls.zip, cls.setup = (os.path.join(cls.work.name, name)
+                              for name in FACTS["packages"].split())
         cls.addClassCleanup(end, start_window_manager())
         run("wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "Y",
             "/f")
@@ -135,7 +138,7 @@ class PackagesTest(unittest.TestCase):
         self.assertFalse(os.path.exists(DESKTOP_LINK))  # only when chosen
         entry = registry_values(UNINSTALL_KEY)
         self.assertEqual(entry["DisplayName"], "Plivarn")
-        self.assertEqual(entry["DisplayVersion"], "1.00")
+        self.assertEqual(entry["DisplayVersion"], FACTS["version"])
         self.assertEqual(entry["Publisher"], "Plivarn developers")
         self.assertEqual(entry["DisplayIcon"], r"C:\Program Files\Plivarn\Plivarn.exe")
         self.assertEqual(entry["InstallLocation"], r"C:\Program Files\Plivarn")

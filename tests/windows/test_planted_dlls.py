@@ -17,7 +17,9 @@ import subprocess
 import tempfile
 import unittest
 
-from winsession import BUTTON_CENTRE, click, drawn, empty
+# winsession first: it puts the end-to-end tests' helpers within reach.
+from winsession import click, drawn, empty
+from layout import BUTTON_CENTRE
 from xsession import end, run, start_window_manager, wait_for, windows_named
 
 PROGRAM = os.environ["PLIVARN_EXE"]

@@ -6,11 +6,15 @@ import os
 import subprocess
 import unittest
 
-from winsession import BUTTON_CENTRE, CLIENT, TEXT_CENTRE, boxes, click, drawn, empty
+# winsession first: it puts the end-to-end tests' helpers within reach.
+from winsession import boxes, click, drawn, empty
+from buildfacts import build_facts
+from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
 from xsession import (end, run, start_window_manager, text_box_menu_faults, wait_for,
                       wait_until_centred_with_frame, windows_named)
 
 PROGRAM = os.environ["PLIVARN_EXE"]
+VERSION = build_facts(os.environ["PLIVARN_BUILD"])["version"]
 
 
 def setUpModule():
@@ -26,7 +30,7 @@ class CommandLineTest(unittest.TestCase):
     def test_version_is_printed_on_standard_output(self):
         result = subprocess.run(["wine", PROGRAM, "--version"], capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, b"plivarn 1.00\r\n")
+        self.assertEqual(result.stdout, f"plivarn {VERSION}\r\n".encode())
 
     def test_help_without_standard_output_is_shown_in_a_message_box(self):
         # Closed, as for a program started from Explorer or a shortcut.

@@ -1,5 +1,4 @@
-"""What the Windows tests share: the window's geometry, and reading the result boxes from the
-screen. They run inside scripts/wine-run --session, which gives them an X server and a Wine
+"""What the Windows tests share: reading the result boxes from the screen. They run inside scripts/wine-run --session, which gives them an X server and a Wine
 prefix of their own."""
 
 import os
@@ -7,12 +6,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from layout import BOXES  # noqa: E402
 from xsession import run  # noqa: E402
-
-CLIENT = (446, 157)
-BUTTON_CENTRE = (216 + 40, 96 + 16)
-TEXT_CENTRE = (80 + 16, 104 + 9)
-BOXES = [(8 + 72 * i, 16, 60, 67) for i in range(6)]
 
 
 def click(window, x, y):
