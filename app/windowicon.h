@@ -2,6 +2,5 @@
 
 #include <QIcon>
 
-// The program's icon, made from its 32-pixel art compiled into the program, at the sizes of the
-// Windows icon file and at 64 and 128 pixels for high-density screens.
+// The window's icon, at the sizes that resources/icontool made of the program's art.
 QIcon windowIcon();

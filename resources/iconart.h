@@ -10,3 +10,8 @@ QImage iconImage(const QImage& art, int size);
 
 // The sizes of the Windows icon file, which Explorer, the taskbar and the title bar pick from.
 inline const QList<int> windowsIconSizes { 16, 24, 32, 48, 256 };
+
+// The sizes of the window's icon (windowiconimages.h): what title bars, task bars and window
+// switchers pick from, at high-density screens too. Not 256 pixels: an X window's icon goes to
+// the X server whole at every start, and none shows it that large.
+inline const QList<int> windowIconSizes { 16, 24, 32, 48, 64, 128 };

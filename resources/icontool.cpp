@@ -1,6 +1,8 @@
-// Makes every icon file of the program from its one source image: PNGs at 32, 64 and 128
-// pixels for Linux, enlarged by exact pixel repetition, and the Windows .ico with the sizes
-// Windows picks from, its 32-pixel image the art itself in 256 colours.
+// Makes every icon file of the program from its one source image: PNGs at 32, 64 and 128 pixels
+// for Linux's icon theme, enlarged by exact pixel repetition; the Windows .ico with the sizes
+// Windows picks from, its 32-pixel image the art itself in 256 colours; and the window's icon at
+// its sizes as C++ source (windowiconimages.cpp), which the program compiles in, so that it
+// spends nothing on making it when it starts.
 //
 //     icontool <source image> <output folder>
 
@@ -129,6 +131,29 @@ QByteArray iconFile(const QImage& art)
     return file;
 }
 
+// The window's icon images as C++ source: windowIconImages of windowiconimages.h.
+QByteArray windowIconSource(const QImage& art)
+{
+    QByteArray source = "// Made by resources/icontool from the program's art.\n"
+                        "#include \"windowiconimages.h\"\n\nnamespace {\n";
+    QByteArray table;
+    for (const int size : windowIconSizes) {
+        const QImage image = iconImage(art, size).convertToFormat(QImage::Format_RGB32);
+        source += "\nconst std::uint32_t pixels" + QByteArray::number(size) + "[] = {";
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
+                source += (x % 8 == 0 ? "\n    " : " ")
+                    + QByteArray::number(image.pixel(x, y) | 0xff000000, 16).prepend("0x") + ',';
+        }
+        source += "\n};\n";
+        table += "    { " + QByteArray::number(size) + ", pixels" + QByteArray::number(size)
+            + " },\n";
+    }
+    return source + "\n} // namespace\n\nconst std::array<WindowIconImage, "
+        + QByteArray::number(windowIconSizes.size()) + "> windowIconImages { {\n" + table
+        + "} };\n";
+}
+
 bool write(const QByteArray& bytes, const QString& path)
 {
     QFile file(path);
@@ -158,6 +183,8 @@ int main(int argc, char* argv[])
         return 1;
 
     bool written = write(iconFile(art), output.filePath(QStringLiteral("plivarn.ico")));
+    written = write(windowIconSource(art), output.filePath(QStringLiteral("windowiconimages.cpp")))
+        && written;
     for (const int size : { 32, 64, 128 }) {
         const QString name = QStringLiteral("plivarn-%1.png").arg(size);
         written = write(png(iconImage(art, size)), output.filePath(name)) && written;

@@ -28,9 +28,8 @@ void TestCommandLine::answers_data()
     QTest::newRow("-h, as QCommandLineParser takes it")
         << QStringList { "-h" } << none << none << 0 << true << 8
         << "Usage: plivarn [--help | --version]";
-    QTest::newRow("--version without a display")
-        << QStringList { "--version" } << none << none << 0 << true << 1
-        << "plivarn " PLIVARN_VERSION_TEXT;
+    QTest::newRow("--version without a display") << QStringList { "--version" } << none << none << 0
+                                                 << true << 1 << "plivarn " PLIVARN_VERSION_TEXT;
     QTest::newRow("unknown option")
         << QStringList { "--frobnicate" } << none << none << 2 << false << 1
         << "plivarn: unknown option '--frobnicate' (try 'plivarn --help')";

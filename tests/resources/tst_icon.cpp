@@ -1,3 +1,5 @@
+#include "windowiconimages.h"
+
 #include <QColor>
 #include <QFile>
 #include <QHash>
@@ -39,6 +41,17 @@ int whiteColumnRuns(const QImage& image, int firstRow, int lastRow)
     return runs;
 }
 
+// The window's icon at size, as the program compiles it in; null where it has no such size.
+QImage windowIconImage(int size)
+{
+    for (const WindowIconImage& image : windowIconImages) {
+        if (image.size == size)
+            return QImage(
+                reinterpret_cast<const uchar*>(image.pixels), size, size, QImage::Format_RGB32);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestIcon : public QObject {
@@ -71,6 +84,14 @@ QHash<int, QImage> icoImages(const QString& path)
         }
     }
     return images;
+}
+
+// An image to check: of the .ico, of the window's icon ("window"), or a file.
+QImage imageOf(const QString& file, int size)
+{
+    if (file == u"window")
+        return windowIconImage(size);
+    return file.endsWith(u".ico") ? icoImages(file).value(size) : QImage(file);
 }
 
 } // namespace
@@ -128,9 +149,11 @@ void TestIcon::iconFiles_data()
     const QString folder = QStringLiteral(PLIVARN_ICON_DIR);
     for (const int size : { 32, 256 })
         QTest::addRow("ico at %d", size) << m_ico << size;
-    for (const int size : { 32, 64, 128 })
+    for (const int size : { 32, 64, 128 }) {
         QTest::addRow("png at %d", size)
             << folder + QStringLiteral("/plivarn-%1.png").arg(size) << size;
+        QTest::addRow("window icon at %d", size) << QStringLiteral("window") << size;
+    }
 }
 
 // Every image at a multiple of the art's size is the source art, each pixel repeated into a
@@ -140,7 +163,7 @@ void TestIcon::iconFiles()
     QFETCH(QString, file);
     QFETCH(int, size);
 
-    const QImage image = file.endsWith(u".ico") ? icoImages(file).value(size) : QImage(file);
+    const QImage image = imageOf(file, size);
     QVERIFY2(!image.isNull(), qPrintable(file));
     QCOMPARE(image.size(), QSize(size, size));
     const int factor = size / 32;
@@ -173,18 +196,22 @@ void TestIcon::windowsIconHoldsItsSizes()
 
 void TestIcon::smallerSizesAverageTheArt_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
-    for (const int size : { 16, 24, 48 })
-        QTest::addRow("%d", size) << size;
+    for (const int size : { 16, 24, 48 }) {
+        QTest::addRow("ico at %d", size) << m_ico << size;
+        QTest::addRow("window icon at %d", size) << QStringLiteral("window") << size;
+    }
 }
 
 // Sizes that no whole factor reaches show the art as its pixels cover theirs, averaged: the
 // bevel, the ground and the digits in their places.
 void TestIcon::smallerSizesAverageTheArt()
 {
+    QFETCH(QString, file);
     QFETCH(int, size);
 
-    const QImage image = icoImages(m_ico).value(size);
+    const QImage image = imageOf(file, size);
     QCOMPARE(image.size(), QSize(size, size));
     const qreal scale = 32.0 / size;
     for (int y = 0; y < size; ++y) {
