@@ -790,10 +790,10 @@ void TestForm1::eachDrawIsAnnouncedOnce()
     clickWithBound(QStringLiteral("45"));
 
     QStringList expected { u"shown: 7 12 30 1 45 2"_s, u"shown: 9 8 44 3 21 40"_s };
-#ifdef Q_OS_WIN
-    expected.insert(1, u"value: 7 12 30 1 45 2"_s);
-    expected << u"value: 9 8 44 3 21 40"_s;
-#endif
+    if (PLIVARN_ANNOUNCES_VALUES) {
+        expected.insert(1, u"value: 7 12 30 1 45 2"_s);
+        expected << u"value: 9 8 44 3 21 40"_s;
+    }
     QCOMPARE(announced(), expected);
     QVERIFY(announcement->isVisible());
     QVERIFY(!notification->state().invisible);
