@@ -20,5 +20,11 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 endif()
 
-# No DLL of MinGW's own beside the program: the C++ runtime and winpthreads go in statically.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Hardened as Debian's own programs are, as far as MinGW-w64 goes: GCC's stack protector, and
+# fortified functions (MinGW-w64's headers check the sizes, GCC's libssp fails the program), for
+# Qt and the program alike. ASLR with high entropy and DEP are the linker's own defaults.
+set(CMAKE_C_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
+set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
+# No DLL of MinGW's own beside the program: the C++ runtime, winpthreads and libssp go in
+# statically.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -fstack-protector-strong")
