@@ -2,23 +2,35 @@
 
 namespace {
 
-bool isHelp(const QString& argument)
+// Whether argument is one of names, as conventions read it.
+bool isOneOf(const QString& argument, const QStringList& names, OptionConventions conventions)
 {
-    return argument == u"--help" || argument == u"-h";
+    const Qt::CaseSensitivity sensitivity
+        = conventions == OptionConventions::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return names.contains(argument, sensitivity);
 }
 
-bool isVersion(const QString& argument)
+bool isHelp(const QString& argument, OptionConventions conventions)
 {
-    return argument == u"--version";
+    QStringList names { QStringLiteral("--help"), QStringLiteral("-h") };
+    if (conventions == OptionConventions::Windows)
+        names << QStringLiteral("/?") << QStringLiteral("-?") << QStringLiteral("/h");
+    return isOneOf(argument, names, conventions);
 }
 
-QString refusal(const QStringList& given)
+bool isVersion(const QString& argument, OptionConventions conventions)
 {
+    return isOneOf(argument, { QStringLiteral("--version") }, conventions);
+}
+
+QString refusal(const QStringList& given, OptionConventions conventions)
+{
+    const auto known = [&](const QString& argument) {
+        return isHelp(argument, conventions) || isVersion(argument, conventions);
+    };
     // The first argument that cannot stand there: either option is known, but only alone.
-    const bool known = isHelp(given.first()) || isVersion(given.first());
-    const QString& refused = known ? given.at(1) : given.first();
-    const bool unknownOption
-        = refused.startsWith(u'-') && refused.size() > 1 && !isHelp(refused) && !isVersion(refused);
+    const QString& refused = known(given.first()) ? given.at(1) : given.first();
+    const bool unknownOption = refused.startsWith(u'-') && refused.size() > 1 && !known(refused);
     return QStringLiteral("plivarn: %1 '%2' (try 'plivarn --help')")
         .arg(unknownOption ? QStringLiteral("unknown option")
                            : QStringLiteral("unexpected argument"),
@@ -27,16 +39,16 @@ QString refusal(const QStringList& given)
 
 } // namespace
 
-CommandLine readCommandLine(const QStringList& arguments)
+CommandLine readCommandLine(const QStringList& arguments, OptionConventions conventions)
 {
     const QStringList given = arguments.mid(1);
     if (given.isEmpty())
         return {};
-    if (given.size() == 1 && isHelp(given.first()))
+    if (given.size() == 1 && isHelp(given.first(), conventions))
         return { CommandLine::Request::Help, {} };
-    if (given.size() == 1 && isVersion(given.first()))
+    if (given.size() == 1 && isVersion(given.first(), conventions))
         return { CommandLine::Request::Version, {} };
-    return { CommandLine::Request::Refused, refusal(given) };
+    return { CommandLine::Request::Refused, refusal(given, conventions) };
 }
 
 QString helpText(const QString& program)

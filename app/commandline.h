@@ -14,12 +14,17 @@ struct CommandLine {
     QString refusal; // for Refused: why, in one line
 };
 
-CommandLine readCommandLine(const QStringList& arguments);
+// How a platform's users write options. Unix's as they are spelt; Windows' in any letter case,
+// and help asked for by /? , -? and /h as well.
+enum class OptionConventions { Unix, Windows };
+
+// arguments: the program's name, then what follows it.
+CommandLine readCommandLine(const QStringList& arguments, OptionConventions conventions);
 
 // program: the name the user starts it by.
 QString helpText(const QString& program);
 QString versionText();
 
-// Answers the command line as the platform expects (linux/, windows/): the exit status when the
-// program should end at once, nothing when it should open its window.
-std::optional<int> answerCommandLine(const CommandLine& commandLine);
+// Reads the command line and answers it as the platform expects (linux/, windows/): the exit
+// status when the program should end at once, nothing when it should open its window.
+std::optional<int> answerCommandLine(const QStringList& arguments);

@@ -16,7 +16,7 @@ QStringList argumentsOf(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = answerCommandLine(readCommandLine(argumentsOf(argc, argv))))
+    if (const auto status = answerCommandLine(argumentsOf(argc, argv)))
         return *status;
     // Qt's own options never reach the window: the program reads no command line.
     int qtArgc = 1;

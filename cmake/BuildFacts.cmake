@@ -5,6 +5,7 @@
 #     desktop_id    the name of the desktop entry, the icon and the metadata
 #     program       the program, wherever the build puts it
 #     packages      the packages cpack makes, by file name, separated by blanks
+#     sources       the source shipped beside them, the same way (none for Linux)
 #     bare_program  the bare Qt program the benchmarks measure against, where they are built
 #
 # scripts/lib.sh reads it (build_fact), and so do the Python tests and benchmarks.
@@ -12,6 +13,8 @@ set(facts "version=${PLIVARN_VERSION_TEXT}\ndesktop_id=${PLIVARN_DESKTOP_ID}\n")
 string(APPEND facts "program=$<TARGET_FILE:plivarn>\n")
 list(JOIN PLIVARN_PACKAGE_FILES " " packages)
 string(APPEND facts "packages=${packages}\n")
+list(JOIN PLIVARN_SOURCE_FILES " " sources)
+string(APPEND facts "sources=${sources}\n")
 if(TARGET bare_program)
     string(APPEND facts "bare_program=$<TARGET_FILE:bare_program>\n")
 endif()

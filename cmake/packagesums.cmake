@@ -1,8 +1,17 @@
-# Run by cpack once it has made its packages, before it copies them to their folder:
-# SHA256SUMS there lists the SHA-256 of every package in it, as sha256sum writes and checks them
-# (sha256sum --check).
+# Run by cpack once it has made its packages, before it copies them to their folder: the source
+# shipped with them (CPACK_PLIVARN_SOURCE_FILES, which the build made) goes beside them, and
+# SHA256SUMS there lists the SHA-256 of every package and source file in it, as sha256sum writes
+# and checks them (sha256sum --check).
 set(sums "${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")
-foreach(package IN LISTS CPACK_PACKAGE_FILES)
+set(files ${CPACK_PACKAGE_FILES})
+foreach(source IN LISTS CPACK_PLIVARN_SOURCE_FILES)
+    get_filename_component(name "${source}" NAME)
+    if(NOT source STREQUAL "${CPACK_PACKAGE_DIRECTORY}/${name}")
+        file(COPY_FILE "${source}" "${CPACK_PACKAGE_DIRECTORY}/${name}" ONLY_IF_DIFFERENT)
+    endif()
+    list(APPEND files "${CPACK_PACKAGE_DIRECTORY}/${name}")
+endforeach()
+foreach(package IN LISTS files)
     get_filename_component(name "${package}" NAME)
     # By name: "name hash", sorted, then written as "hash  name".
     set(entries)
@@ -12,7 +21,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
             string(REGEX REPLACE "^([0-9a-f]+)  (.*)$" "\\2 \\1" entry "${line}")
             list(APPEND entries "${entry}")
         endforeach()
-        list(FILTER entries EXCLUDE REGEX "^${name} ")
+        string(REGEX REPLACE "[][.*+?^$(){}|\\]" "\\\\\\0" pattern "${name}")
+        list(FILTER entries EXCLUDE REGEX "^${pattern} ")
     endif()
     file(SHA256 "${package}" hash)
     list(APPEND entries "${name} ${hash}")

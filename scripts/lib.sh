@@ -40,12 +40,14 @@ apt_update() {
     printf '%s\n' "$output"
 }
 
-# check_sums <build folder>: SHA256SUMS beside the build's packages names each of them and nothing
-# else, with its true SHA-256, as whoever has the packages checks them (sha256sum --check).
+# check_sums <build folder>: SHA256SUMS beside the build's packages names each of them, and the
+# source shipped with them, and nothing else, with its true SHA-256, as whoever has them checks
+# them (sha256sum --check).
 check_sums() {
     local listed expected
     listed=$(awk '{ print $2 }' "$1/SHA256SUMS" | sort)
-    expected=$(build_fact "$1" packages | tr ' ' '\n' | sort)
+    expected=$(echo "$(build_fact "$1" packages) $(build_fact "$1" sources)" | tr ' ' '\n' |
+        grep . | sort)
     if [ "$listed" != "$expected" ]; then
         echo "$1/SHA256SUMS names:" $listed "; the packages are:" $expected >&2
         return 1

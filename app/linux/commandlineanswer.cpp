@@ -12,8 +12,9 @@ void print(std::FILE* stream, const QString& text)
 } // namespace
 
 // As Unix programs do: answers on standard output, refusals on standard error with status 2.
-std::optional<int> answerCommandLine(const CommandLine& commandLine)
+std::optional<int> answerCommandLine(const QStringList& arguments)
 {
+    const CommandLine commandLine = readCommandLine(arguments, OptionConventions::Unix);
     switch (commandLine.request) {
     case CommandLine::Request::OpenWindow:
         return std::nullopt;

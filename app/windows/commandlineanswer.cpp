@@ -71,9 +71,11 @@ void show(const QString& text)
 } // namespace
 
 // A Windows program reads no command line: files dropped on it and "Open with" open the window
-// as a plain start does. Only --help and --version are answered, where the user can see them.
-std::optional<int> answerCommandLine(const CommandLine& commandLine)
+// as a plain start does. Only help (/? too) and --version are answered, where the user can see
+// them.
+std::optional<int> answerCommandLine(const QStringList& arguments)
 {
+    const CommandLine commandLine = readCommandLine(arguments, OptionConventions::Windows);
     switch (commandLine.request) {
     case CommandLine::Request::OpenWindow:
     case CommandLine::Request::Refused:

@@ -16,26 +16,52 @@ set(CPACK_NSIS_MUI_UNIICON ${PLIVARN_ICO})
 set(CPACK_PLIVARN_VERSION_NUMBERS ${PROJECT_VERSION})
 set(CPACK_PLIVARN_COPYRIGHT ${PLIVARN_COPYRIGHT})
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/DavidCLM-LICENSE.txt DESTINATION .)
+# Its text files as Windows' own are (windowstext.cmake): UTF-8 with a byte-order mark, CRLF.
+include(${CMAKE_CURRENT_LIST_DIR}/windowstext.cmake)
+set(windows_texts ${CMAKE_BINARY_DIR}/windows-texts)
+plivarn_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${windows_texts}/LICENSE.txt)
+plivarn_windows_text(${PROJECT_SOURCE_DIR}/resources/fonts/DavidCLM-LICENSE.txt
+    ${windows_texts}/DavidCLM-LICENSE.txt)
 
-# The read-me says where the source is: GPL-2 asks that a program be passed on with its source or
-# word of where to have it.
-set(PLIVARN_SOURCE_LOCATION
-    "the address that whoever gave you this program must tell you (GNU GPL, section 3)"
-    CACHE STRING "Where the packager publishes Plivarn's source, as the Windows read-me names it")
+# The source of all that Plivarn.exe holds, shipped beside the packages (GNU GPL, section 3(a)):
+# Plivarn's, as git archive makes it of the revision built (sourcearchive.cmake), and Qt's, as
+# Debian's archive has it and scripts/build-qt-windows made the Windows Qt of it. The read-me
+# names them.
+set(PLIVARN_SOURCE_ARCHIVE Plivarn-${PLIVARN_VERSION_TEXT}-source.tar.gz)
+file(GLOB qt_source_files ${PLIVARN_WINDOWS_QT_PREFIX}/share/source/*)
+set(PLIVARN_QT_SOURCE_FILES)
+foreach(file IN LISTS qt_source_files)
+    get_filename_component(name ${file} NAME)
+    list(APPEND PLIVARN_QT_SOURCE_FILES ${name})
+endforeach()
+set(PLIVARN_SOURCE_FILES ${PLIVARN_SOURCE_ARCHIVE} ${PLIVARN_QT_SOURCE_FILES})
+add_custom_target(source_archives ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DARCHIVE=${CMAKE_BINARY_DIR}/${PLIVARN_SOURCE_ARCHIVE}
+            -DPREFIX=plivarn-${PLIVARN_VERSION_TEXT}
+            -P ${CMAKE_CURRENT_LIST_DIR}/sourcearchive.cmake
+    COMMAND ${CMAKE_COMMAND} -E copy ${qt_source_files} ${CMAKE_BINARY_DIR}
+    COMMENT "Putting the source beside the packages" VERBATIM)
+set(CPACK_PLIVARN_SOURCE_FILES ${PLIVARN_SOURCE_FILES})
+list(TRANSFORM CPACK_PLIVARN_SOURCE_FILES PREPEND ${CMAKE_BINARY_DIR}/)
+
+# The read-me says where the source is, and which revision was built. A packager who publishes
+# the source elsewhere too names the address.
+set(PLIVARN_SOURCE_LOCATION "" CACHE STRING
+    "Where the packager publishes Plivarn's source besides, as the Windows read-me names it")
 set(qt_documents ${PLIVARN_WINDOWS_QT_PREFIX}/share/doc/plivarn-qt6-mingw-w64)
 file(STRINGS ${qt_documents}/source-version PLIVARN_QT_SOURCE_VERSION LIMIT_COUNT 1)
 add_custom_target(windows_readme ALL
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in
-            -DOUTPUT=${CMAKE_BINARY_DIR}/README.txt -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DOUTPUT=${windows_texts}/README.txt -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DPLIVARN_VERSION_TEXT=${PLIVARN_VERSION_TEXT}
             "-DPLIVARN_SOURCE_LOCATION=${PLIVARN_SOURCE_LOCATION}"
             -DPLIVARN_QT_SOURCE_VERSION=${PLIVARN_QT_SOURCE_VERSION}
+            -DPLIVARN_SOURCE_ARCHIVE=${PLIVARN_SOURCE_ARCHIVE}
+            "-DPLIVARN_QT_SOURCE_FILES=${PLIVARN_QT_SOURCE_FILES}"
             -P ${PROJECT_SOURCE_DIR}/cmake/windows/readme.cmake
-    BYPRODUCTS ${CMAKE_BINARY_DIR}/README.txt
+    BYPRODUCTS ${windows_texts}/README.txt
     COMMENT "Writing the read-me with the revision built" VERBATIM)
-install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 # What Plivarn.exe owes to the code built into it: Qt and its third-party components, from the
 # Qt that scripts/build-qt-windows made, and MinGW-w64's C runtime and threads, from Debian.
@@ -44,4 +70,8 @@ file(READ ${qt_documents}/THIRD-PARTY-NOTICES.txt qt_notices)
 file(READ /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw_copyright)
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/THIRD-PARTY-NOTICES.txt.in
     ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION .)
+plivarn_windows_text(${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+    ${windows_texts}/THIRD-PARTY-NOTICES.txt)
+
+install(FILES ${windows_texts}/LICENSE.txt ${windows_texts}/DavidCLM-LICENSE.txt
+    ${windows_texts}/README.txt ${windows_texts}/THIRD-PARTY-NOTICES.txt DESTINATION .)

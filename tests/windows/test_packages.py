@@ -33,6 +33,34 @@ DOCUMENTS = ["DavidCLM-LICENSE.txt", "LICENSE.txt", "README.txt", "THIRD-PARTY-N
 ERROR_OLD_WIN_VERSION = 1150
 
 
+def windows_text_faults(name, data):
+    """What keeps data, a text file of the packages, from reading as Windows expects: UTF-8 with a
+    byte-order mark, lines ending in CRLF."""
+    faults = []
+    if not data.startswith(b"\xef\xbb\xbf"):
+        faults.append(f"{name} has no UTF-8 byte-order mark")
+    if re.search(rb"(?<!\r)\n", data):
+        faults.append(f"{name} has lines ending in LF alone")
+    try:
+        data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        faults.append(f"{name} is not UTF-8: {error}")
+    return faults
+
+
+def licence_texts(copyright_file):
+    """The licence texts of a Debian copyright file: each stand-alone License paragraph's text,
+    its lines as they read."""
+    with open(copyright_file, encoding="utf-8") as file:
+        paragraphs = file.read().split("\n\n")
+    texts = []
+    for paragraph in paragraphs:
+        lines = paragraph.splitlines()
+        if lines and lines[0].startswith("License:") and len(lines) > 1:
+            texts.append([line.strip() for line in lines[1:] if line.strip() not in ("", ".")])
+    return texts
+
+
 def wine_text(escaped):
     """A text as Wine's traces write it, \\XXXX for a character beyond ASCII."""
     return re.sub(r"\\([0-9a-f]{4})", lambda match: chr(int(match.group(1), 16)), escaped)
@@ -98,17 +126,31 @@ class PackagesTest(unittest.TestCase):
             with open(os.path.join(PREFIX, registry), encoding="utf-8", errors="replace") as file:
                 self.assertNotIn("plivarn", file.read().lower(), registry)
 
+    def zipped(self, name):
+        return subprocess.run(["unzip", "-p", self.zip, name], check=True,
+                              capture_output=True).stdout
+
     def test_1_the_zip_holds_the_program_and_its_documents(self):
         listed = sorted(run("unzip", "-Z1", self.zip).split())
         self.assertEqual(listed, sorted(["Plivarn.exe", *DOCUMENTS]))
-        # The notices of what is built into the program, and where its source is.
-        notices = run("unzip", "-p", self.zip, "THIRD-PARTY-NOTICES.txt")
+        for document in DOCUMENTS:
+            self.assertEqual(windows_text_faults(document, self.zipped(document)), [])
+        # The notices of what is built into the program, and the licence texts of MinGW-w64's
+        # runtime, as Debian's copyright file has them.
+        notices = self.zipped("THIRD-PARTY-NOTICES.txt").decode("utf-8-sig")
         for component in ("Qt 6.4.2", "Freetype 2", "HarfBuzz", "PCRE2", "LibJPEG-turbo",
                           "LibPNG", "(zlib)", "Double-Conversion", "MinGW-w64"):
             self.assertIn(component.lower(), notices.lower())
-        readme = run("unzip", "-p", self.zip, "README.txt")
+        noticed = [line.strip() for line in notices.splitlines()]
+        for text in licence_texts("/usr/share/doc/mingw-w64-x86-64-dev/copyright"):
+            self.assertTrue(all(line in noticed for line in text), text[:2])
+        # Where the source is: beside the packages, in their folder, each file by name.
+        readme = self.zipped("README.txt").decode("utf-8-sig")
         self.assertIn("Windows 10 or later, 64-bit", readme)
-        self.assertRegex(readme, r"revision [0-9a-f]{40}")
+        self.assertRegex(readme, r"revision\s+[0-9a-f]{40}")
+        for source in FACTS["sources"].split():
+            self.assertIn(source, readme)
+            self.assertTrue(os.path.isfile(os.path.join(self.work.name, source)), source)
 
     def test_2_windows_7_is_refused_in_the_users_language(self):
         set_windows_version("win7")
@@ -134,6 +176,9 @@ class PackagesTest(unittest.TestCase):
         self.install()
         self.assertEqual(sorted(os.listdir(INSTALLED)),
                          sorted(["Plivarn.exe", "Uninstall.exe", *DOCUMENTS]))
+        for document in DOCUMENTS:
+            with open(os.path.join(INSTALLED, document), "rb") as file:
+                self.assertEqual(windows_text_faults(document, file.read()), [])
         self.assertTrue(os.path.exists(START_MENU_LINK))
         self.assertFalse(os.path.exists(DESKTOP_LINK))  # only when chosen
         entry = registry_values(UNINSTALL_KEY)

@@ -32,6 +32,13 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stdout, f"plivarn {VERSION}\r\n".encode())
 
+    def test_help_as_windows_users_ask_for_it(self):
+        for asked in ("/?", "-?", "/h", "--HELP"):
+            with self.subTest(asked=asked):
+                result = subprocess.run(["wine", PROGRAM, asked], capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 0)
+                self.assertTrue(result.stdout.startswith(b"Usage: Plivarn.exe"), result.stdout)
+
     def test_help_without_standard_output_is_shown_in_a_message_box(self):
         # Closed, as for a program started from Explorer or a shortcut.
         process = subprocess.Popen(["wine", PROGRAM, "--help"], stdout=subprocess.DEVNULL,

@@ -1,0 +1,20 @@
+# Makes the source archive of the revision built, as git archive makes it of the last commit
+# (reproducibly: the commit's own times, gzip without a name or time), with cmake/source-revision
+# filled in:
+#
+#     cmake -DSOURCE_DIR=<source> -DARCHIVE=<file.tar.gz> -DPREFIX=<folder in it> -P sourcearchive.cmake
+#
+# Built from a source archive, there is no Git to make one: that archive is the source.
+if(NOT EXISTS ${SOURCE_DIR}/.git)
+    message(STATUS "Not a Git checkout: no source archive made; the source is the one built from")
+    return()
+endif()
+execute_process(COMMAND git status --porcelain --untracked-files=no WORKING_DIRECTORY ${SOURCE_DIR}
+    OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
+if(changes)
+    message(WARNING "The source archive holds the last commit, without the changes since")
+endif()
+execute_process(COMMAND git archive --format=tar --prefix=${PREFIX}/ HEAD
+    COMMAND gzip -9n
+    WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_FILE ${ARCHIVE}.partial COMMAND_ERROR_IS_FATAL ANY)
+file(RENAME ${ARCHIVE}.partial ${ARCHIVE})
