@@ -4,9 +4,13 @@
 # which git archive fills in (export-subst, .gitattributes) in the source archives.
 function(plivarn_source_revision folder revision_variable time_variable)
     if(EXISTS ${folder}/.git)
-        execute_process(COMMAND git describe --always --dirty --abbrev=40
-            WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE revision
-            OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND git rev-parse HEAD WORKING_DIRECTORY ${folder}
+            OUTPUT_VARIABLE revision OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND git status --porcelain --untracked-files=no
+            WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
+        if(changes)
+            string(APPEND revision -dirty)
+        endif()
         execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${folder}
             OUTPUT_VARIABLE time OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     else()
