@@ -51,6 +51,9 @@ QString nothingAt(const QString& platform, const DisplayEnvironment& environment
             return QStringLiteral("no Wayland compositor at ") + quoted(name);
         if (environment.runtimeFolder.isEmpty())
             return QStringLiteral("no Wayland compositor: XDG_RUNTIME_DIR is not set");
+        if (!QDir::isAbsolutePath(environment.runtimeFolder))
+            return QStringLiteral("no Wayland compositor: XDG_RUNTIME_DIR ")
+                + quoted(environment.runtimeFolder) + QStringLiteral(" is no absolute path");
         return QStringLiteral("no Wayland compositor at ")
             + quoted(QDir(environment.runtimeFolder).filePath(name));
     }
@@ -62,7 +65,16 @@ QString nothingAt(const QString& platform, const DisplayEnvironment& environment
 DisplayEnvironment DisplayEnvironment::current()
 {
     return { qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-        qEnvironmentVariable("XDG_RUNTIME_DIR") };
+        qEnvironmentVariable("XDG_RUNTIME_DIR"), qEnvironmentVariable("WAYLAND_SOCKET") };
+}
+
+bool mayTry(const QString& platform, const DisplayEnvironment& environment)
+{
+    // As libwayland's wl_display_connect: a socket handed over, an absolute path, or a name in
+    // an absolute runtime folder.
+    return !isWayland(platform) || !environment.waylandSocket.isEmpty()
+        || QDir::isAbsolutePath(environment.waylandDisplay)
+        || environment.runtimeFolder.startsWith(u'/');
 }
 
 QString whyNoDisplay(const QStringList& platforms, const QList<QtMessage>& messages,
@@ -70,7 +82,9 @@ QString whyNoDisplay(const QStringList& platforms, const QList<QtMessage>& messa
 {
     QStringList causes;
     for (const QString& platform : platforms) {
-        if (said(messages, QStringLiteral("Could not find"), platform))
+        if (!mayTry(platform, environment))
+            causes << nothingAt(platform, environment);
+        else if (said(messages, QStringLiteral("Could not find"), platform))
             causes << noPlugin(platform);
         else if (said(messages, QStringLiteral("Could not load"), platform))
             causes << nothingAt(platform, environment);

@@ -9,31 +9,35 @@
 
 namespace {
 
-// What Qt says while it opens the display: shown once the display is open, but for what the
-// platforms that failed said; dropped in favour of one plain line when none opens. A message
-// handler is a plain function, hence the static store; it lives only while
-// openPlatformApplication runs.
-QList<QtMessage>& heldMessages()
+// The opening of the display: the platforms asked for (QT_QPA_PLATFORM's list, in order) and
+// what Qt says while it tries them, shown once the display is open, but for what the platforms
+// that failed said; dropped in favour of one plain line when none opens. A message handler is a
+// plain function, hence the static store; it lives only while openPlatformApplication runs.
+struct Opening {
+    QStringList platforms;
+    QList<QtMessage> messages;
+};
+
+Opening& opening()
 {
-    static QList<QtMessage> messages;
-    return messages;
+    static Opening opening;
+    return opening;
 }
 
-QStringList platformsTried()
+[[noreturn]] void noDisplay(const QString& why)
 {
-    return qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    std::fprintf(stderr, "plivarn: no display could be opened: %s\n", qPrintable(why));
+    std::_Exit(1);
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         const QString why
-            = whyNoDisplay(platformsTried(), heldMessages(), DisplayEnvironment::current());
-        std::fprintf(stderr, "plivarn: no display could be opened: %s\n",
-            qPrintable(why.isEmpty() ? text.section(u'\n', 0, 0) : why));
-        std::_Exit(1);
+            = whyNoDisplay(opening().platforms, opening().messages, DisplayEnvironment::current());
+        noDisplay(why.isEmpty() ? text.section(u'\n', 0, 0) : why);
     }
-    heldMessages().append({ type, context.category, text });
+    opening().messages.append({ type, context.category, text });
 }
 
 } // namespace
@@ -44,20 +48,28 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // program with status 1, where Qt would abort.
 std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    const QString asked = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        ? QStringLiteral("xcb;wayland")
+        : qEnvironmentVariable("QT_QPA_PLATFORM");
+    opening().platforms = asked.split(u';', Qt::SkipEmptyParts);
+    const DisplayEnvironment environment = DisplayEnvironment::current();
+    QStringList tried = opening().platforms;
+    tried.removeIf([&](const QString& platform) { return !mayTry(platform, environment); });
+    if (tried.isEmpty())
+        noDisplay(whyNoDisplay(opening().platforms, {}, environment));
+    qputenv("QT_QPA_PLATFORM", tried.join(u';').toLocal8Bit());
     keepOnTheAccessibilityBus();
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    const QList<QtMessage> worth
-        = messagesWorthShowing(heldMessages(), platformsTried(), QGuiApplication::platformName());
+    const QList<QtMessage> worth = messagesWorthShowing(
+        opening().messages, opening().platforms, QGuiApplication::platformName());
     for (const QtMessage& message : worth) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
-    heldMessages().clear();
+    opening() = {};
     return application;
 }
 

@@ -65,6 +65,15 @@ void TestCommandLine::answers_data()
     QTest::newRow("a platform Qt has no plugin for")
         << QStringList {} << none << "nosuch" << 1 << false << 1
         << "plivarn: no display could be opened: no Qt platform plugin \"nosuch\"";
+    // As started from su, ssh or cron: no runtime folder, which Wayland's library needs.
+    QTest::newRow("no display, no runtime folder")
+        << QStringList {} << none << none << 1 << false << 1
+        << "plivarn: no display could be opened: no X display: DISPLAY is not set; no Wayland "
+           "compositor: XDG_RUNTIME_DIR is not set";
+    QTest::newRow("Wayland, no runtime folder")
+        << QStringList {} << none << "wayland" << 1 << false << 1
+        << "plivarn: no display could be opened: no Wayland compositor: XDG_RUNTIME_DIR is not "
+           "set";
 }
 
 void TestCommandLine::answers()
@@ -79,9 +88,11 @@ void TestCommandLine::answers()
 
     QTemporaryDir runtimeDir; // an empty XDG_RUNTIME_DIR: no Wayland compositor to be found
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char* name :
+        { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" })
         environment.remove(QString::fromLatin1(name));
-    environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
+    if (!QString::fromLatin1(QTest::currentDataTag()).contains(u"no runtime folder"))
+        environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);
     if (!platform.isEmpty())
