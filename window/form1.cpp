@@ -10,6 +10,7 @@
 #include "sixdraw.h"
 #include "textlabel.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -118,7 +119,11 @@ void Form1::showError(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setLayoutDirection(Qt::RightToLeft);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("אישור"));
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("אישור"));
+    // Without the icon that styles give it on Linux: Qt 6.4 lays a button's icon and label out
+    // right to left apart, the label against the button's left edge. Windows' have none.
+    ok->setIcon(QIcon());
     box.exec();
     // Not every window system hands the focus back when the box closes. The bound selected, as
     // at start: what is typed next replaces it.

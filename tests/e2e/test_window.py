@@ -11,8 +11,8 @@ import warnings
 import pyatspi
 
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
-from xsession import (end, run, start_window_manager, text_box_menu_faults, wait_for,
-                      wait_until_centred_with_frame, windows_named)
+from xsession import (button_faults, end, run, start_window_manager, text_box_menu_faults,
+                      wait_for, wait_until_centred_with_frame, windows_named)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
@@ -140,6 +140,11 @@ class WindowTest(unittest.TestCase):
         self.set_bound("abc")
         self.click(*BUTTON_CENTRE)
         wait_for(lambda: len(windows_named("Plivarn")) == 2, "the message box")
+        # Its button, found by a screen reader's reading, judged from the screen.
+        ok = wait_for(lambda: self.find(lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                        and node.name == "אישור"), "the message's button")[0]
+        extents = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertEqual(button_faults(extents.x, extents.y, extents.width, extents.height), [])
         run("xdotool", "key", "Return")
         wait_for(lambda: len(windows_named("Plivarn")) == 1, "the message box to close")
         self.assertIsNone(self.process.poll())

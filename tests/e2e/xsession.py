@@ -118,6 +118,44 @@ def popup_of(window):
     return None
 
 
+def screen_gray(x, y, width, height):
+    """That part of the screen, as 8-bit grey pixels, row by row."""
+    return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                           "-colorspace", "Gray", "-depth", "8", "gray:-"], check=True,
+                          capture_output=True).stdout
+
+
+def ink_spans(columns, gap):
+    """The runs of columns, given in order, a run ending where a gap of gap columns begins."""
+    spans = []
+    for column in columns:
+        if spans and column - spans[-1][1] < gap:
+            spans[-1][1] = column
+        else:
+            spans.append([column, column])
+    return [tuple(span) for span in spans]
+
+
+def button_faults(x, y, width, height, frame=3):
+    """What is wrong with the push button at x, y (on the screen) of width and height, as it shows:
+    its label one piece of ink, no icon apart from it, in the middle of the button to 2 pixels,
+    inside the button's frame (frame pixels each side)."""
+    grey = screen_gray(x, y, width, height)
+    inside = [grey[row * width + column] for row in range(frame, height - frame)
+              for column in range(frame, width - frame)]
+    face = max(set(inside), key=inside.count)
+    columns = [column for column in range(frame, width - frame)
+               if any(abs(grey[row * width + column] - face) > 40
+                      for row in range(frame, height - frame))]
+    spans = ink_spans(columns, 4)
+    if len(spans) != 1:
+        return [f"the button shows {len(spans)} pieces, not its label alone: {spans} in {width}"]
+    left, right = spans[0][0] - frame, width - frame - 1 - spans[0][1]
+    if abs(left - right) > 2:
+        return [f"the label stands {left} pixels from the left, {right} from the right"]
+    return []
+
+
 def menu_entries(window):
     """A menu's entries as the screen shows them: for each, the spans of columns that hold its
     ink, from left to right, a span ending where a gap of 10 pixels begins; and the menu's
@@ -140,15 +178,10 @@ def menu_entries(window):
             bands.append([row])
     entries = []
     for band in bands:
-        spans = []
-        for column in (x for x in inside if any(inked(row, x) for row in band)):
-            if spans and column - spans[-1][1] < 10:
-                spans[-1][1] = column
-            else:
-                spans.append([column, column])
+        spans = ink_spans([x for x in inside if any(inked(row, x) for row in band)], 10)
         separator = len(band) <= 4 and len(spans) == 1 and spans[0][1] - spans[0][0] > width / 2
         if not separator:
-            entries.append([tuple(span) for span in spans])
+            entries.append(spans)
     return entries, width
 
 
