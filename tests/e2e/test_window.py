@@ -11,8 +11,9 @@ import warnings
 import pyatspi
 
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
-from xsession import (button_faults, end, run, start_window_manager, text_box_menu_faults,
-                      wait_for, wait_until_centred_with_frame, windows_named)
+from xsession import (art_pixels, button_faults, end, run, start_window_manager,
+                      text_box_menu_faults, wait_for, wait_until_centred_with_frame, window_icons,
+                      windows_named)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
@@ -103,6 +104,12 @@ class WindowTest(unittest.TestCase):
     def test_1_window_maps_centred_with_its_frame_at_its_fixed_size(self):
         top_edge = wait_until_centred_with_frame(self.window, CLIENT)[2]
         self.assertGreater(top_edge, 0)  # a title bar
+
+        # Its icon, for the title bar, the task bar and window switchers: at 32 pixels the art
+        # itself, and the sizes up to 128 pixels, none larger.
+        icons = window_icons(self.window)
+        self.assertEqual(sorted(icons), [(size, size) for size in (16, 24, 32, 48, 64, 128)])
+        self.assertEqual(icons[(32, 32)], art_pixels())
 
         hints = run("xprop", "-id", str(self.window), "WM_NORMAL_HINTS")
         self.assertIn("program specified minimum size: {} by {}".format(*CLIENT), hints)

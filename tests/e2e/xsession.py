@@ -32,6 +32,33 @@ def windows_named(name):
     return result.stdout.split()
 
 
+ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
+                   "plivarn.xpm")
+
+
+def window_icons(window):
+    """The icon that window gives window managers and task bars (_NET_WM_ICON), by size: each a
+    list of its pixels, 0xRRGGBB, row by row, where fully opaque; None for a pixel that is not."""
+    reply = run("xprop", "-notype", "-id", str(window), "-f", "_NET_WM_ICON", "32c", "=$0+",
+                "_NET_WM_ICON")
+    numbers = [int(number) for number in re.findall(r"\d+", reply.partition("=")[2])]
+    icons = {}
+    while len(numbers) >= 2:
+        width, height = numbers[:2]
+        pixels = numbers[2:2 + width * height]
+        icons[(width, height)] = [pixel & 0xffffff if pixel >> 24 == 0xff else None
+                                  for pixel in pixels]
+        numbers = numbers[2 + width * height:]
+    return icons
+
+
+def art_pixels():
+    """The program's icon art, 32 by 32, as window_icons gives pixels."""
+    rgb = subprocess.run(["convert", ART, "-depth", "8", "rgb:-"], check=True,
+                         capture_output=True).stdout
+    return [rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2] for i in range(0, len(rgb), 3)]
+
+
 def window_pixels(window):
     """What window shows, as raw pixels."""
     return subprocess.run(["import", "-window", str(window), "rgb:-"], check=True,
