@@ -74,9 +74,9 @@ QRect inkPixels(const QImage& image, const QImage& empty)
     return ink;
 }
 
-// What is wrong with ink (device pixels) in a box whose ink space, in device pixels, is space;
-// empty when nothing is. Ink may reach into a device pixel that the space covers only in part;
-// centring holds to a logical pixel.
+// What is wrong with ink (device pixels) in a box whose ink space, in device pixels, is space,
+// painted at ratio; empty when nothing is. Ink may reach into a device pixel that the space
+// covers only in part.
 QString fault(const QRect& ink, const QRectF& space, qreal ratio)
 {
     if (ink.isEmpty())
@@ -86,9 +86,13 @@ QString fault(const QRect& ink, const QRectF& space, qreal ratio)
         QPointF(std::ceil(space.right()), std::ceil(space.bottom())));
     if (!allowed.contains(painted))
         return QStringLiteral("ink in the margin");
-    const QPointF offset = (painted.center() - space.center()) / ratio;
-    if (std::abs(offset.x()) > 1 || std::abs(offset.y()) > 1)
-        return QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y());
+    // Centred by its ink as measured: at a whole ratio, where text is painted the same on every
+    // pixel, but for the half device pixel that its start is rounded by to the pixel grid; at a
+    // fractional one, where it is painted differently for every start, to a logical pixel.
+    const QPointF offset = painted.center() - space.center();
+    const qreal tolerance = ratio == std::floor(ratio) ? 0.5 : ratio;
+    if (std::abs(offset.x()) > tolerance || std::abs(offset.y()) > tolerance)
+        return QStringLiteral("off centre by %1, %2 device pixels").arg(offset.x()).arg(offset.y());
     return {};
 }
 
