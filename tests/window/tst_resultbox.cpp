@@ -1,6 +1,7 @@
 #include "fittingfont.h"
 #include "inkcache.h"
 #include "resultbox.h"
+#include "resultrow.h"
 #include "startup.h"
 
 #include <QFontInfo>
@@ -22,6 +23,8 @@ private slots:
     void everyTextSitsCentredClearOfTheFrame();
     void negativeNumbersReadMinusFirst_data();
     void negativeNumbersReadMinusFirst();
+    void aRowsSizeFitsItsBoundsWidestNumber_data();
+    void aRowsSizeFitsItsBoundsWidestNumber();
 };
 
 namespace {
@@ -233,6 +236,44 @@ void TestResultBox::negativeNumbersReadMinusFirst()
                            .arg(heights.first())
                            .arg(heights.last())));
     }
+}
+
+void TestResultBox::aRowsSizeFitsItsBoundsWidestNumber_data()
+{
+    QTest::addColumn<int>("bound");
+
+    // A power of ten is its bound's one number with a digit more than the rest.
+    for (const int bound : { 10, 100, 1000, 10000 })
+        QTest::addRow("%d", bound) << bound;
+    QTest::newRow("-99") << -99;
+}
+
+// The size a row fits for a bound, the one it shows every draw of the bound at, keeps every number
+// the bound can draw whole and in the middle of its box: its widest too, as the box paints it.
+void TestResultBox::aRowsSizeFitsItsBoundsWidestNumber()
+{
+    QFETCH(int, bound);
+
+    QWidget window;
+    std::array<ResultBox*, Plivarn::drawSize> boxes {};
+    for (ResultBox*& box : boxes) {
+        box = new ResultBox(&window);
+        box->resize(60, 67);
+    }
+    ResultRow row(boxes);
+    ResultBox& box = *boxes.front();
+    const QImage empty = rendered(box, 1);
+    box.setFont(row.fontForBound(std::int16_t(bound)));
+    const QRectF space = QRectF(box.contentsRect()).adjusted(3, 3, -3, -3);
+    const int lowest = std::min(1, bound + 1);
+    QStringList faults;
+    for (const int number : { lowest, lowest + 1, std::max(1, bound) - 1, std::max(1, bound) }) {
+        box.setText(QString::number(number));
+        const QString found = fault(inkPixels(rendered(box, 1), empty), space, 1);
+        if (!found.isEmpty())
+            faults << QStringLiteral("%1: %2").arg(number).arg(found);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestResultBox)
