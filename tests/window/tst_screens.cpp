@@ -1,0 +1,120 @@
+#include "form1.h"
+#include "inkpixels.h"
+#include "resultbox.h"
+#include "startup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+// The window moved between screens of different pixel ratios, as onto a laptop's own screen from
+// an external one: each draw's numbers, as the window's own pixels show them, keep clear of their
+// boxes' frames and sit in the middle, whichever screen fitted the bound's size first. Run on
+// Qt's offscreen platform with four screens (tests/window/screens.json).
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void numbersStayWholeFromScreenToScreen_data();
+    void numbersStayWholeFromScreenToScreen();
+};
+
+void TestScreens::initTestCase()
+{
+    prepareApplication(*qApp);
+    QCOMPARE(QGuiApplication::screens().size(), 4);
+}
+
+void TestScreens::numbersStayWholeFromScreenToScreen_data()
+{
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QList<int>>("screens"); // in the order visited
+
+    // Screens at 1, 1.25, 1.5 and 2: a bound's size differs by a point or more between them.
+    for (const char* bound : { "10", "45", "100", "999", "-98" }) {
+        QTest::addRow("%s, 1 to 1.25 to 1.5", bound) << bound << QList { 0, 1, 2 };
+        QTest::addRow("%s, 2 to 1.5 to 1", bound) << bound << QList { 3, 2, 0 };
+        QTest::addRow("%s, 1.25 to 2 and back", bound) << bound << QList { 1, 3, 1 };
+    }
+}
+
+namespace {
+
+// What is wrong with the numbers, texts, that form's boxes show in shot, the window's pixels,
+// against empty, the same boxes empty, at ratio.
+QStringList faults(const Form1& form, const QStringList& texts, const QImage& shot,
+    const QImage& empty, qreal ratio)
+{
+    QStringList found;
+    const QList<ResultBox*> boxes = form.findChildren<ResultBox*>();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const ResultBox* box = boxes[i];
+        if (texts[i].isEmpty())
+            continue;
+        const QRect place(
+            (QRectF(box->geometry()).topLeft() * ratio).toPoint(), box->size() * ratio);
+        const QRect ink = inkPixels(shot.copy(place), empty.copy(place));
+        const QRectF promised = QRectF(box->contentsRect()).adjusted(3, 3, -3, -3);
+        const QRectF space(promised.topLeft() * ratio, promised.size() * ratio);
+        if (const QString fault = placementFault(ink, space, ratio); !fault.isEmpty())
+            found << texts[i] + QStringLiteral(": ") + fault;
+    }
+    return found;
+}
+
+// The window as it paints itself at its screen's ratio, in device pixels.
+QImage windowPixels(Form1& form)
+{
+    return form.grab().toImage();
+}
+
+} // namespace
+
+void TestScreens::numbersStayWholeFromScreenToScreen()
+{
+    QFETCH(QString, bound);
+    QFETCH(QList<int>, screens);
+
+    Form1 form;
+    form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(bound);
+    const QList<ResultBox*> boxes = form.findChildren<ResultBox*>();
+    const int lowest = std::min(1, bound.toInt() + 1);
+    const int highest = std::max(1, bound.toInt());
+    for (const int index : screens) {
+        QScreen* screen = QGuiApplication::screens().at(index);
+        const qreal ratio = screen->devicePixelRatio();
+        form.setScreen(screen);
+        form.move(screen->geometry().topLeft() + QPoint(50, 50));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.devicePixelRatio(), ratio);
+
+        // A draw sets the row's size for the bound on this screen; every number the bound can
+        // draw is then shown at it, six at a time, as draws show them.
+        const QImage before = windowPixels(form);
+        form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QVERIFY(windowPixels(form) != before);
+        for (ResultBox* box : boxes)
+            box->clear();
+        const QImage empty = windowPixels(form);
+        QStringList found;
+        for (int first = lowest; first <= highest; first += int(boxes.size())) {
+            QStringList texts;
+            for (qsizetype i = 0; i < boxes.size(); ++i) {
+                texts << (first + i <= highest ? QString::number(first + i) : QString());
+                boxes[i]->setText(texts.last());
+            }
+            found << faults(form, texts, windowPixels(form), empty, ratio);
+        }
+        QVERIFY2(found.isEmpty(),
+            qPrintable(QStringLiteral("at %1, %2 numbers, among them: %3")
+                           .arg(ratio)
+                           .arg(found.size())
+                           .arg(found.mid(0, 5).join(QStringLiteral("; ")))));
+    }
+}
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
