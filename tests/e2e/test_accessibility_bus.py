@@ -10,7 +10,8 @@ import subprocess
 import tempfile
 import unittest
 
-from xsession import end, run, send_delete_window, wait_for, windows_named
+from xlib import send_delete_window
+from xsession import end, run, wait_for, windows_named
 
 BINARY = os.environ["PLIVARN_BINARY"]
 

@@ -10,9 +10,10 @@ import warnings
 import pyatspi
 
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
-from xsession import (art_pixels, button_faults, end, run, send_delete_window,
-                      start_window_manager, text_box_menu_faults, wait_for,
-                      wait_until_centred_with_frame, window_icons, windows_named)
+from xlib import send_delete_window
+from xsession import (art_pixels, button_faults, end, run, start_window_manager,
+                      text_box_menu_faults, wait_for, wait_until_centred_with_frame, window_icons,
+                      windows_named)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 

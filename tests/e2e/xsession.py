@@ -1,7 +1,6 @@
 """What the end-to-end tests share: waiting, the X clients they judge the program with, and a
 window manager."""
 
-import ctypes
 import os
 import re
 import subprocess
@@ -72,34 +71,6 @@ def settled_pixels(window):
     while (now := window_pixels(window)) != last:
         last = now
     return now
-
-
-def send_delete_window(window):
-    """What the close button of a window frame does: ask the client to close the window."""
-    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.c_void_p]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
-                    ("pad", ctypes.c_long * 12)]  # an XEvent is 24 longs
-
-    display = xlib.XOpenDisplay(None)
-    protocols = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    delete = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event = ClientMessage(type=33, window=window, message_type=protocols, format=32)
-    event.data[0] = delete
-    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    xlib.XFlush(display)
-    xlib.XCloseDisplay(display)
 
 
 def start_window_manager():

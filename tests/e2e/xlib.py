@@ -1,0 +1,104 @@
+"""What the end-to-end tests ask of the X server beyond what xdotool, xprop and xwininfo do:
+the messages a window manager sends a client, and waiting for a client and a window manager to
+have handled all that came before. Through libX11, by ctypes."""
+
+import ctypes
+import time
+
+_x = ctypes.cdll.LoadLibrary("libX11.so.6")
+_x.XOpenDisplay.restype = ctypes.c_void_p
+_x.XDefaultRootWindow.restype = ctypes.c_ulong
+_x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_x.XInternAtom.restype = ctypes.c_ulong
+_x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+_x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                          ctypes.c_void_p]
+_x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+_x.XPending.argtypes = [ctypes.c_void_p]
+_x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+_x.XCreateSimpleWindow.restype = ctypes.c_ulong
+_x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
+                                   ctypes.c_ulong]
+_x.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_x.XFlush.argtypes = [ctypes.c_void_p]
+_x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+CLIENT_MESSAGE = 33
+MAP_NOTIFY = 19
+STRUCTURE_NOTIFY_MASK = 1 << 17
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                ("pad", ctypes.c_long * 12)]  # an XEvent is 24 longs
+
+
+class Display:
+    def __enter__(self):
+        self.display = _x.XOpenDisplay(None)
+        if not self.display:
+            raise RuntimeError("no X display")
+        self.root = _x.XDefaultRootWindow(self.display)
+        return self
+
+    def __exit__(self, *_):
+        _x.XCloseDisplay(self.display)
+
+    def atom(self, name):
+        return _x.XInternAtom(self.display, name.encode(), 0)
+
+    def send_protocol(self, window, protocol, *data):
+        """A WM_PROTOCOLS message to window, as window managers send them."""
+        event = ClientMessage(type=CLIENT_MESSAGE, window=window,
+                              message_type=self.atom("WM_PROTOCOLS"), format=32)
+        for i, value in enumerate((self.atom(protocol), *data)):
+            event.data[i] = value
+        _x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+        _x.XFlush(self.display)
+
+    def next_event(self, matches, what, timeout):
+        """The first event that matches, within timeout seconds."""
+        event = ClientMessage()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while _x.XPending(self.display):
+                _x.XNextEvent(self.display, ctypes.byref(event))
+                if matches(event):
+                    return event
+            time.sleep(0.01)
+        raise AssertionError(f"timed out waiting for {what}")
+
+
+def send_delete_window(window):
+    """What the close button of a window frame does: ask the client to close the window."""
+    with Display() as display:
+        display.send_protocol(window, "WM_DELETE_WINDOW")
+
+
+def handled_since(window, timeout=60):
+    """Returns once the client of window has handled all that reached it before, and then the
+    window manager all that the client asked of it since: two pings (_NET_WM_PING) that the
+    client answers, the second after its event loop has gone round once since the first; then a
+    window of our own that the window manager maps, which it does after what it was asked
+    before."""
+    with Display() as display:
+        _x.XSelectInput(display.display, display.root, STRUCTURE_NOTIFY_MASK)
+        ping = display.atom("_NET_WM_PING")
+        for _ in range(2):
+            display.send_protocol(window, "_NET_WM_PING", 0, window)
+            display.next_event(lambda event: event.type == CLIENT_MESSAGE
+                               and event.data[0] == ping and event.data[2] == window,
+                               "the client's answer to a ping", timeout)
+        ours = _x.XCreateSimpleWindow(display.display, display.root, 0, 0, 10, 10, 0, 0, 0)
+        _x.XSelectInput(display.display, ours, STRUCTURE_NOTIFY_MASK)
+        _x.XMapWindow(display.display, ours)
+        _x.XFlush(display.display)
+        display.next_event(lambda event: event.type == MAP_NOTIFY and event.window == ours,
+                           "the window manager to map a window", timeout)
+        _x.XDestroyWindow(display.display, ours)
+        _x.XFlush(display.display)
