@@ -10,7 +10,6 @@ N starts of each (20 unless told) in each setting.
 """
 
 import argparse
-import ctypes
 import os
 import statistics
 import subprocess
@@ -21,24 +20,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from buildfacts import build_facts  # noqa: E402
 from layout import BUTTON_CENTRE  # noqa: E402
-
-MAP_NOTIFY = 19
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-
-xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-xlib.XOpenDisplay.restype = ctypes.c_void_p
-xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-xlib.XFlush.argtypes = [ctypes.c_void_p]
-
-
-class MapEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong),
-                ("window", ctypes.c_ulong), ("pad", ctypes.c_long * 18)]
-
+from xlib import Display  # noqa: E402
+from xsession import window_pixels  # noqa: E402
 
 def peak_resident_kib(pid):
     with open(f"/proc/{pid}/status", encoding="utf-8") as status:
@@ -46,11 +29,6 @@ def peak_resident_kib(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
     raise RuntimeError("no VmHWM")
-
-
-def window_pixels(window):
-    return subprocess.run(["import", "-window", str(window), "rgb:-"], check=True,
-                          capture_output=True).stdout
 
 
 def click_and_wait_for_numbers(window, button):
@@ -69,14 +47,10 @@ def one_run(display, binary, env, button):
     """Seconds from exec to the window mapped, and peak memory in KiB after a click."""
     start = time.perf_counter()
     process = subprocess.Popen([binary], env=env, stderr=subprocess.DEVNULL)
-    event = MapEvent()
-    while True:
-        xlib.XNextEvent(display, ctypes.byref(event))
-        if event.type == MAP_NOTIFY:
-            break
+    window = display.next_map()
     mapped = time.perf_counter() - start
     try:
-        click_and_wait_for_numbers(event.window, button)
+        click_and_wait_for_numbers(window, button)
         memory = peak_resident_kib(process.pid)
     finally:
         process.terminate()
@@ -116,15 +90,13 @@ def main():
     programs = {"plivarn": facts["program"], "bare Qt program": facts["bare_program"]}
     button = BUTTON_CENTRE  # both windows', where a click draws
 
-    display = xlib.XOpenDisplay(None)
-    xlib.XSelectInput(display, xlib.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
-    xlib.XFlush(display)
     env = dict(os.environ)
     for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
         env.pop(variable, None)
     print(f"{arguments.runs} starts of each, in turn")
-    report("with a session bus", measure(display, programs, env, arguments.runs, button))
-    with tempfile.TemporaryDirectory() as nowhere:
+    with Display() as display, tempfile.TemporaryDirectory() as nowhere:
+        display.watch_maps()
+        report("with a session bus", measure(display, programs, env, arguments.runs, button))
         env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={nowhere}/no-bus"
         report("without a session bus", measure(display, programs, env, arguments.runs, button))
 

@@ -28,6 +28,7 @@ _x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 CLIENT_MESSAGE = 33
 MAP_NOTIFY = 19
 STRUCTURE_NOTIFY_MASK = 1 << 17
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 
 
 class ClientMessage(ctypes.Structure):
@@ -36,6 +37,13 @@ class ClientMessage(ctypes.Structure):
                 ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
                 ("pad", ctypes.c_long * 12)]  # an XEvent is 24 longs
+
+
+class MapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("pad", ctypes.c_long * 18)]
 
 
 class Display:
@@ -60,6 +68,19 @@ class Display:
             event.data[i] = value
         _x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
         _x.XFlush(self.display)
+
+    def watch_maps(self):
+        """From now on, every top-level window mapped is an event: next_map."""
+        _x.XSelectInput(self.display, self.root, SUBSTRUCTURE_NOTIFY_MASK)
+        _x.XFlush(self.display)
+
+    def next_map(self):
+        """The next top-level window mapped, as soon as it is (no polling: for timing it)."""
+        event = MapEvent()
+        while True:
+            _x.XNextEvent(self.display, ctypes.byref(event))
+            if event.type == MAP_NOTIFY:
+                return event.window
 
     def next_event(self, matches, what, timeout):
         """The first event that matches, within timeout seconds."""
@@ -98,7 +119,9 @@ def handled_since(window, timeout=60):
         _x.XSelectInput(display.display, ours, STRUCTURE_NOTIFY_MASK)
         _x.XMapWindow(display.display, ours)
         _x.XFlush(display.display)
-        display.next_event(lambda event: event.type == MAP_NOTIFY and event.window == ours,
+        display.next_event(lambda event: event.type == MAP_NOTIFY
+                           and ctypes.cast(ctypes.pointer(event),
+                                           ctypes.POINTER(MapEvent)).contents.window == ours,
                            "the window manager to map a window", timeout)
         _x.XDestroyWindow(display.display, ours)
         _x.XFlush(display.display)
