@@ -184,19 +184,26 @@ def button_faults(x, y, width, height, frame=3):
 
 
 def menu_entries(window):
-    """A menu's entries as the screen shows them: for each, the spans of columns that hold its
-    ink, from left to right, a span ending where a gap of 10 pixels begins; and the menu's
-    width. Judged from the pixels inside the menu's frame; separators are not entries."""
+    """A menu's entries as the screen shows them, once it has painted: for each, the spans of
+    columns that hold its ink, from left to right, a span ending where a gap of 10 pixels
+    begins, and the ink that starts its leftmost span (its first 24 columns, as points from the
+    span's top left, where the ink is half as dark as the span's darkest, or more); and the
+    menu's width. Judged from the pixels inside the menu's frame; separators are not entries."""
     width, height = placed("-id", str(window))[2:]
-    grey = subprocess.run(["import", "-window", str(window), "-colorspace", "Gray", "-depth", "8",
-                           "gray:-"], check=True, capture_output=True).stdout
+
+    def shot():
+        return subprocess.run(["import", "-window", str(window), "-colorspace", "Gray", "-depth",
+                               "8", "gray:-"], check=True, capture_output=True).stdout
+    last = shot()
+    while (grey := shot()) != last:
+        last = grey
     background = max(set(grey), key=grey.count)
 
-    def inked(row, column):
-        return abs(grey[row * width + column] - background) > 40
+    def ink(row, column):
+        return abs(grey[row * width + column] - background)
 
     inside = range(2, width - 2)
-    rows = [row for row in range(2, height - 2) if any(inked(row, x) for x in inside)]
+    rows = [row for row in range(2, height - 2) if any(ink(row, x) > 40 for x in inside)]
     bands = []  # rows a blank row or two apart belong together: accents, underlined mnemonics
     for row in rows:
         if bands and row - bands[-1][-1] <= 3:
@@ -205,29 +212,42 @@ def menu_entries(window):
             bands.append([row])
     entries = []
     for band in bands:
-        spans = ink_spans([x for x in inside if any(inked(row, x) for row in band)], 10)
+        spans = ink_spans([x for x in inside if any(ink(row, x) > 40 for row in band)], 10)
         separator = len(band) <= 4 and len(spans) == 1 and spans[0][1] - spans[0][0] > width / 2
-        if not separator:
-            entries.append(spans)
+        if separator:
+            continue
+        left = spans[0][0]
+        columns = range(left, min(left + 24, spans[0][1] + 1))
+        darkest = max(ink(row, x) for row in band for x in columns)
+        start = frozenset((x - left, row - band[0]) for row in band for x in columns
+                          if ink(row, x) * 2 >= darkest)
+        entries.append((spans, start))
     return entries, width
 
 
 def right_to_left_menu_faults(entries, width):
     """What is wrong with a Hebrew menu of the text box's seven entries (six with a shortcut),
     as menu_entries read it: each text at the right, its shortcut at the left, nothing cut at
-    the frame."""
+    the frame. Which part is the shortcut the pixels tell: every shortcut starts with Ctrl+,
+    drawn alike, where the texts each start otherwise."""
     faults = []
     if len(entries) != 7:
-        faults.append(f"{len(entries)} entries, not 7: {entries}")
-    for number, spans in enumerate(entries, 1):
+        faults.append(f"{len(entries)} entries, not 7: {[spans for spans, _ in entries]}")
+    for number, (spans, _) in enumerate(entries, 1):
         if spans[0][0] <= 2 or spans[-1][1] >= width - 3:
             faults.append(f"entry {number} runs into the frame: {spans} in {width} pixels")
         if spans[-1][0] < width / 2:
             faults.append(f"entry {number}'s text is not at the right: {spans}")
         if len(spans) > 1 and spans[0][1] > width / 2:
             faults.append(f"entry {number}'s shortcut is not at the left: {spans}")
-    if sum(len(spans) > 1 for spans in entries) != 6:
-        faults.append(f"not six shortcuts: {entries}")
+    starts = [start for spans, start in entries if len(spans) > 1]
+    if len(starts) != 6:
+        faults.append(f"not six shortcuts: {[spans for spans, _ in entries]}")
+    for number, start in enumerate(starts[1:], 2):
+        alike = len(start & starts[0]) / max(1, len(start | starts[0]))
+        if alike < 0.6:
+            faults.append(f"shortcut {number}'s left part starts unlike the first's, as no two "
+                          f"Ctrl+ do ({alike:.2f} alike): a text, not a shortcut, at the left")
     return faults
 
 
