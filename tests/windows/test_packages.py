@@ -31,6 +31,7 @@ DESKTOP_LINK = os.path.join(PREFIX, "drive_c/users/Public/Desktop/Plivarn.lnk")
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Plivarn"
 DOCUMENTS = ["DavidCLM-LICENSE.txt", "LICENSE.txt", "README.txt", "THIRD-PARTY-NOTICES.txt"]
 ERROR_OLD_WIN_VERSION = 1150
+MINGW = "x86_64-w64-mingw32-"
 
 
 def windows_text_faults(name, data):
@@ -116,7 +117,13 @@ class PackagesTest(unittest.TestCase):
         run("wineserver", "--wait")
 
     def uninstall_leaves_nothing(self):
-        subprocess.run(["wine", os.path.join(INSTALLED, "Uninstall.exe"), "/S"], check=True)
+        """Uninstalls as Settings' installed apps does, by the entry's own command line, and
+        checks that nothing is left."""
+        entry = registry_values(UNINSTALL_KEY)
+        uninstaller = r"C:\Program Files\Plivarn\Uninstall.exe"
+        self.assertEqual(entry["UninstallString"], f'"{uninstaller}"')
+        self.assertEqual(entry["QuietUninstallString"], f'"{uninstaller}" /S')
+        subprocess.run(["wine", uninstaller, "/S"], check=True)
         run("wineserver", "--wait")
         self.assertFalse(os.path.exists(INSTALLED))
         self.assertFalse(os.path.exists(START_MENU_LINK))
@@ -129,6 +136,20 @@ class PackagesTest(unittest.TestCase):
     def zipped(self, name):
         return subprocess.run(["unzip", "-p", self.zip, name], check=True,
                               capture_output=True).stdout
+
+    def test_1_the_installer_says_what_it_is(self):
+        # Its version block, as Explorer reads it.
+        block = subprocess.run([MINGW + "windres", "-i", self.setup, "-O", "rc"], check=True,
+                               capture_output=True, text=True, errors="replace").stdout
+        numbers = ", ".join(FACTS["version_numbers"].split("."))
+        for line in (f"FILEVERSION {numbers}", f"PRODUCTVERSION {numbers}",
+                     'VALUE "ProductName", "Plivarn"',
+                     f'VALUE "ProductVersion", "{FACTS["version"]}"',
+                     f'VALUE "FileVersion", "{FACTS["version"]}"',
+                     'VALUE "FileDescription", "Plivarn Setup"',
+                     'VALUE "CompanyName", "Plivarn developers"',
+                     'VALUE "LegalCopyright", L"\\251 2026 The Plivarn developers"'):
+            self.assertIn(line, block)
 
     def test_1_the_zip_holds_the_program_and_its_documents(self):
         listed = sorted(run("unzip", "-Z1", self.zip).split())
@@ -194,17 +215,26 @@ class PackagesTest(unittest.TestCase):
         start_through(START_MENU_LINK)
         wait_for_the_program_and_close_it()
 
-    def test_5_the_uninstaller_leaves_nothing(self):
+    def test_5_installed_over_itself_it_replaces_what_was_there(self):
+        # As a newer installer over an older one: asked, silently, to remove what is there first.
+        self.install()
+        self.assertEqual(sorted(os.listdir(INSTALLED)),
+                         sorted(["Plivarn.exe", "Uninstall.exe", *DOCUMENTS]))
+        self.assertEqual(registry_values(UNINSTALL_KEY)["DisplayVersion"], FACTS["version"])
+        start_through(START_MENU_LINK)
+        wait_for_the_program_and_close_it()
+
+    def test_6_the_uninstaller_leaves_nothing(self):
         self.uninstall_leaves_nothing()
 
-    def test_6_a_desktop_shortcut_when_chosen(self):
+    def test_7_a_desktop_shortcut_when_chosen(self):
         self.install("/DESKTOP")
         self.assertTrue(os.path.exists(DESKTOP_LINK))
         start_through(DESKTOP_LINK)
         wait_for_the_program_and_close_it()
         self.uninstall_leaves_nothing()
 
-    def test_7_installed_through_its_pages_it_ends_by_starting_the_program(self):
+    def test_8_installed_through_its_pages_it_ends_by_starting_the_program(self):
         # Enter takes each page's default: the licence agreed, no desktop shortcut, Program
         # Files, then Finish with "Run Plivarn" ticked.
         installer = subprocess.Popen(["wine", self.setup], stderr=subprocess.DEVNULL)

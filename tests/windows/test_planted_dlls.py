@@ -27,6 +27,9 @@ MANIFEST = os.environ["PLIVARN_MANIFEST"]
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_DLLS = "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows"
 MINGW = "x86_64-w64-mingw32-"
+# What Wine's user32 loads as a process starts, before its first instruction: version.dll, which
+# it imports, and uxtheme.dll, for a program that asks for the common controls of today.
+WINES_OWN = {"version.dll", "uxtheme.dll"}
 
 
 def known_dlls():
@@ -117,7 +120,14 @@ class PlantedDllTest(unittest.TestCase):
         run("wineserver", "--wait")
         wines = loaded(self.bare)
         print(f"planted: {', '.join(self.names)}; loaded by Wine itself at start: {wines}")
+        # The planting works (Wine's own start loads a planted DLL), and Wine's start loads no
+        # more than its user32 does, which no program can keep from loading.
+        self.assertTrue(wines, "no planted DLL loads at all: the test proves nothing")
+        self.assertLessEqual(set(wines), WINES_OWN)
         self.assertEqual([dll for dll in loaded(self.downloads) if dll not in wines], [])
+        # Nor does the program import them itself: they may come only from Wine.
+        imports = re.findall(r"DLL Name: (\S+)", run(MINGW + "objdump", "-p", PROGRAM))
+        self.assertEqual([dll for dll in imports if dll.lower() in WINES_OWN], [])
 
 
 if __name__ == "__main__":

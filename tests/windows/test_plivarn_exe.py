@@ -3,15 +3,18 @@
 scripts/wine-run --session, which gives it an X server and a Wine prefix of its own."""
 
 import os
+import pty
+import select
 import subprocess
 import unittest
 
 # winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import boxes, click, drawn, empty
+from winsession import boxes, click, drawn, empty, message_button
 from buildfacts import build_facts
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
-from xsession import (end, run, start_window_manager, text_box_menu_faults, wait_for,
-                      wait_until_centred_with_frame, windows_named)
+from xsession import (art_pixels, button_faults, end, placed, run, start_window_manager,
+                      text_box_menu_faults, wait_for, wait_until_centred_with_frame, window_icons,
+                      windows_named)
 
 PROGRAM = os.environ["PLIVARN_EXE"]
 VERSION = build_facts(os.environ["PLIVARN_BUILD"])["version"]
@@ -38,6 +41,28 @@ class CommandLineTest(unittest.TestCase):
                 result = subprocess.run(["wine", PROGRAM, asked], capture_output=True, timeout=60)
                 self.assertEqual(result.returncode, 0)
                 self.assertTrue(result.stdout.startswith(b"Usage: Plivarn.exe"), result.stdout)
+
+    def test_help_from_a_console_is_written_there(self):
+        # Started from the Command Prompt in a console (Wine's, on a terminal): the help goes to
+        # the console, and the program ends, with no message box to wait for.
+        master, terminal = pty.openpty()
+        process = subprocess.Popen(["wine", "cmd", "/c", PROGRAM, "--help"], stdin=terminal,
+                                   stdout=terminal, stderr=terminal, close_fds=True)
+        os.close(terminal)
+        self.addCleanup(end, process)
+        written = b""
+        while select.select([master], [], [], 60)[0]:
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:  # the terminal's other end closed: all is written
+                break
+            if not chunk:
+                break
+            written += chunk
+        os.close(master)
+        self.assertEqual(process.wait(timeout=60), 0)
+        self.assertIn(b"Usage: Plivarn.exe [--help | --version]", written)
+        self.assertIn(b"--version   show the version and exit", written)
 
     def test_help_without_standard_output_is_shown_in_a_message_box(self):
         # Closed, as for a program started from Explorer or a shortcut.
@@ -91,6 +116,10 @@ class PlivarnExeTest(unittest.TestCase):
         # window manager's by a few pixels (2 at the top with Openbox); uncentred, the window
         # would sit half a title bar lower, about 10 pixels.
         wait_until_centred_with_frame(self.window, CLIENT, tolerance=3)
+        # Its icon as Wine hands it to the window manager: the program's own, the art at 32.
+        icons = window_icons(self.window)
+        self.assertIn((32, 32), icons)
+        self.assertEqual(icons[(32, 32)], art_pixels())
 
     def test_2_boxes_start_empty_and_a_click_fills_them(self):
         before = wait_for(lambda: empty(self.window), "six empty boxes")
@@ -106,6 +135,9 @@ class PlivarnExeTest(unittest.TestCase):
         self.set_bound("3")
         self.click(*BUTTON_CENTRE)
         wait_for(lambda: len(windows_named("Plivarn")) == 2, "the message box")
+        message = next(int(w) for w in windows_named("Plivarn") if int(w) != self.window)
+        wait_for(lambda: placed("-id", str(message))[2] > 0, "the message box's size")
+        self.assertEqual(button_faults(*message_button(message)), [])
         run("xdotool", "key", "Return")
         wait_for(lambda: len(windows_named("Plivarn")) == 1, "the message box to close")
         self.assertIsNone(self.process.poll())

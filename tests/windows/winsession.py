@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from layout import BOXES  # noqa: E402
-from xsession import run  # noqa: E402
+from xsession import placed, run  # noqa: E402
 
 
 def click(window, x, y):
@@ -38,3 +38,22 @@ def empty(window):
     """The boxes, once all six are empty; None until then."""
     now = boxes(window)
     return now if all(colours == 1 for _, colours in now) else None
+
+
+def message_button(box):
+    """Where the one button of the message box window box stands on the screen: x, y, width,
+    height. Judged from its pixels: what differs from the colour of the box's lower panel, in
+    that panel."""
+    left, top, width, height = placed("-id", str(box))
+
+    def shot():
+        return subprocess.run(["import", "-window", str(box), "-colorspace", "Gray", "-depth",
+                               "8", "gray:-"], check=True, capture_output=True).stdout
+    last = shot()
+    while (grey := shot()) != last:  # painted, not in the midst of it
+        last = grey
+    panel = grey[(height - 2) * width + 1]
+    inked = [(x, y) for y in range(height * 3 // 5, height) for x in range(width)
+             if abs(grey[y * width + x] - panel) > 8]
+    xs, ys = [x for x, _ in inked], [y for _, y in inked]
+    return left + min(xs), top + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
