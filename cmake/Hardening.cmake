@@ -5,6 +5,7 @@
 # its next release on. For Linux: MinGW's flags are in its toolchain file. Not in the sanitizer
 # builds (PLIVARN_HARDENING OFF), where fortified functions would stand in the sanitizers' way.
 option(PLIVARN_HARDENING "Build with Debian's hardening flags" ON)
+set(PLIVARN_HARDENED OFF) # whether the flags are in, as the tests check them
 if(NOT PLIVARN_HARDENING OR WIN32)
     return()
 endif()
@@ -37,3 +38,4 @@ foreach(flag IN LISTS cpp_flags)
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:${flag}>)
 endforeach()
 add_link_options(${linker_flags})
+set(PLIVARN_HARDENED ON)
