@@ -18,9 +18,9 @@ import tempfile
 import unittest
 
 # winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import click, drawn, empty
+from winsession import click, drawn, empty, start_program, window_of
 from layout import BUTTON_CENTRE
-from xsession import end, run, start_window_manager, wait_for, windows_named
+from xsession import end, run, start_window_manager, wait_for
 
 PROGRAM = os.environ["PLIVARN_EXE"]
 MANIFEST = os.environ["PLIVARN_MANIFEST"]
@@ -106,10 +106,9 @@ class PlantedDllTest(unittest.TestCase):
 
     def test_the_program_loads_none_of_the_planted_dlls(self):
         self.assertIn("bcrypt.dll", self.names)  # what every draw uses
-        process = subprocess.Popen(["wine", os.path.join(self.downloads, "Plivarn.exe")],
-                                   env=self.env, stderr=subprocess.DEVNULL)
-        self.addCleanup(end, process)
-        window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
+        process = start_program(self.addCleanup, os.path.join(self.downloads, "Plivarn.exe"),
+                                env=self.env)
+        window = window_of(process)
         before = wait_for(lambda: empty(window), "six empty boxes")
         click(window, *BUTTON_CENTRE)
         wait_for(lambda: drawn(window, before), "six numbers")

@@ -9,7 +9,7 @@ import subprocess
 import unittest
 
 # winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import boxes, click, drawn, empty, message_button
+from winsession import boxes, click, drawn, empty, message_button, start_program, window_of
 from buildfacts import build_facts
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
 from xsession import (art_pixels, button_faults, end, placed, run, start_window_manager,
@@ -78,10 +78,8 @@ class CommandLineTest(unittest.TestCase):
 
     def test_a_file_given_opens_the_window(self):
         # As when a file is dropped on the program, or opened with it.
-        process = subprocess.Popen(["wine", PROGRAM, r"C:\windows\win.ini"],
-                                   stderr=subprocess.DEVNULL)
-        self.addCleanup(end, process)
-        window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
+        process = start_program(self.addCleanup, PROGRAM, r"C:\windows\win.ini")
+        window = window_of(process)
         wait_for(lambda: empty(window), "six empty boxes")
         run("xdotool", "windowactivate", "--sync", str(window), "key", "alt+F4")
         self.assertEqual(process.wait(timeout=20), 0)
@@ -92,9 +90,8 @@ class PlivarnExeTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.process = subprocess.Popen(["wine", PROGRAM], stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(end, cls.process)
-        cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
+        cls.process = start_program(cls.addClassCleanup, PROGRAM)
+        cls.window = window_of(cls.process)
 
     def click(self, x, y):
         click(self.window, x, y)

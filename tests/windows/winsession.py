@@ -1,13 +1,43 @@
-"""What the Windows tests share: reading the result boxes from the screen. They run inside scripts/wine-run --session, which gives them an X server and a Wine
-prefix of their own."""
+"""What the Windows tests share: starting the program, reading the result boxes from the screen.
+They run inside scripts/wine-run --session, which gives them an X server and a Wine prefix of
+their own."""
 
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from layout import BOXES  # noqa: E402
-from xsession import placed, run  # noqa: E402
+from xsession import end, placed, run, wait_for, windows_named  # noqa: E402
+
+
+def start_program(add_cleanup, program, *arguments, **options):
+    """program started under Wine, ended by add_cleanup (a test's addCleanup or addClassCleanup);
+    what Wine and the program write on standard error is kept for window_of to show."""
+    log = tempfile.TemporaryFile()
+    add_cleanup(log.close)
+    process = subprocess.Popen(["wine", program, *arguments], stderr=log, **options)
+    process.log = log
+    add_cleanup(end, process)
+    return process
+
+
+def window_of(process, name="Plivarn"):
+    """The window of that name, once it shows; if it does not, fails with what became of process
+    and what it wrote on standard error."""
+    try:
+        shown = wait_for(lambda: process.poll() is not None or windows_named(name),
+                         f"{name}'s window")
+    except AssertionError:
+        shown = None
+    if shown is None or shown is True:
+        state = ("still runs" if process.poll() is None
+                 else f"ended with status {process.returncode}")
+        process.log.seek(0)
+        written = process.log.read()[-2000:].decode(errors="replace")
+        raise AssertionError(f"no window {name}: the program {state}; it wrote: {written}")
+    return int(shown[0])
 
 
 def click(window, x, y):
