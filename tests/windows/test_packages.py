@@ -17,7 +17,7 @@ import tempfile
 import unittest
 
 # winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import empty
+from winsession import empty, press, press_until
 from buildfacts import build_facts
 from xsession import end, run, start_window_manager, wait_for, windows_named
 
@@ -92,8 +92,7 @@ def start_through(link):
 def wait_for_the_program_and_close_it():
     window = int(wait_for(lambda: windows_named("Plivarn"), "the program's window")[0])
     wait_for(lambda: empty(window), "the program's six empty boxes")
-    run("xdotool", "windowactivate", "--sync", str(window), "key", "alt+F4")
-    wait_for(lambda: not windows_named("Plivarn"), "the program to close")
+    press_until(window, "alt+F4", lambda: not windows_named("Plivarn"), "the program to close")
 
 
 class PackagesTest(unittest.TestCase):
@@ -185,12 +184,18 @@ class PackagesTest(unittest.TestCase):
                 ("en_GB.UTF-8", "Plivarn needs Windows 10 or later, 64-bit. Setup will now close."),
                 ("he_IL.UTF-8", "פליברן דורש Windows 10 ואילך, בגרסת 64 סיביות. ההתקנה תיסגר כעת.")):
             env = dict(os.environ, LC_ALL=language, LANGUAGE=language[:2], WINEDEBUG="+msgbox")
-            installer = subprocess.Popen(["wine", self.setup], env=env, stderr=subprocess.PIPE,
-                                         text=True)
+            trace = tempfile.TemporaryFile()
+            self.addCleanup(trace.close)
+            installer = subprocess.Popen(["wine", self.setup], env=env, stderr=trace)
+            # Ended with the test, or the next installs would wait for it.
+            self.addCleanup(end, installer)
             box = int(wait_for(lambda: windows_named(".*Plivarn.*"), "the message")[0])
-            run("xdotool", "windowactivate", "--sync", str(box), "key", "Return")
-            trace = installer.communicate(timeout=60)[1]
-            said = [wine_text(text) for text in re.findall(r'MSGBOX_OnInit L"(.*)"', trace)]
+            press_until(box, "Return",
+                        lambda: installer.poll() is not None and not windows_named(".*Plivarn.*"),
+                        "Setup and its message to close")
+            trace.seek(0)
+            said = [wine_text(text) for text in
+                    re.findall(r'MSGBOX_OnInit L"(.*)"', trace.read().decode(errors="replace"))]
             self.assertEqual(said, [message])
 
     def test_3_a_silent_install_makes_a_start_menu_shortcut_and_an_entry(self):
@@ -245,7 +250,7 @@ class PackagesTest(unittest.TestCase):
                 return True
             pages = windows_named("Plivarn Setup ?")
             if pages:
-                run("xdotool", "windowactivate", "--sync", pages[0], "key", "Return")
+                press(pages[0], "Return")
             return False
         wait_for(started, "the program, started from the last page", timeout=60)
         self.assertEqual(installer.wait(timeout=20), 0)

@@ -18,7 +18,7 @@ import tempfile
 import unittest
 
 # winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import click, drawn, empty, start_program, window_of
+from winsession import click, drawn, empty, press_until, start_program, window_of
 from layout import BUTTON_CENTRE
 from xsession import end, run, start_window_manager, wait_for
 
@@ -112,8 +112,8 @@ class PlantedDllTest(unittest.TestCase):
         before = wait_for(lambda: empty(window), "six empty boxes")
         click(window, *BUTTON_CENTRE)
         wait_for(lambda: drawn(window, before), "six numbers")
-        run("xdotool", "windowactivate", "--sync", str(window), "key", "alt+F4")
-        self.assertEqual(process.wait(timeout=20), 0)
+        press_until(window, "alt+F4", lambda: process.poll() is not None, "the program to end")
+        self.assertEqual(process.returncode, 0)
 
         subprocess.run(["wine", os.path.join(self.bare, "bare.exe")], env=self.env, check=True)
         run("wineserver", "--wait")

@@ -9,7 +9,8 @@ import subprocess
 import unittest
 
 # winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import boxes, click, drawn, empty, message_button, start_program, window_of
+from winsession import (boxes, click, drawn, empty, message_button, press_until, start_program,
+                        window_of)
 from buildfacts import build_facts
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
 from xsession import (art_pixels, button_faults, end, placed, run, start_window_manager,
@@ -73,16 +74,16 @@ class CommandLineTest(unittest.TestCase):
         box = int(wait_for(lambda: windows_named("Plivarn"), "the message box")[0])
         self.assertNotEqual(run("xdotool", "getwindowgeometry", str(box)).split()[-1],
                             f"{CLIENT[0]}x{CLIENT[1]}")
-        run("xdotool", "windowactivate", "--sync", str(box), "key", "Return")
-        self.assertEqual(process.wait(timeout=20), 0)
+        press_until(box, "Return", lambda: process.poll() is not None, "the box to close")
+        self.assertEqual(process.returncode, 0)
 
     def test_a_file_given_opens_the_window(self):
         # As when a file is dropped on the program, or opened with it.
         process = start_program(self.addCleanup, PROGRAM, r"C:\windows\win.ini")
         window = window_of(process)
         wait_for(lambda: empty(window), "six empty boxes")
-        run("xdotool", "windowactivate", "--sync", str(window), "key", "alt+F4")
-        self.assertEqual(process.wait(timeout=20), 0)
+        press_until(window, "alt+F4", lambda: process.poll() is not None, "the program to end")
+        self.assertEqual(process.returncode, 0)
 
 
 class PlivarnExeTest(unittest.TestCase):

@@ -6,10 +6,11 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from layout import BOXES  # noqa: E402
-from xsession import end, placed, run, wait_for, windows_named  # noqa: E402
+from xsession import TIMEOUT, end, placed, run, wait_for, windows_named  # noqa: E402
 
 
 def start_program(add_cleanup, program, *arguments, **options):
@@ -38,6 +39,29 @@ def window_of(process, name="Plivarn"):
         written = process.log.read()[-2000:].decode(errors="replace")
         raise AssertionError(f"no window {name}: the program {state}; it wrote: {written}")
     return int(shown[0])
+
+
+def press(window, key):
+    """key pressed in window, as a user would, once Wine has made it the active window. Quietly
+    nothing where the window has gone or does not become active in time: callers press again."""
+    try:
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(window), "key", key],
+                       capture_output=True, timeout=20)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def press_until(window, key, done, what, timeout=TIMEOUT):
+    """done's first true value, key pressed in window until then, again every two seconds: a
+    press Wine takes before the window is ready to answer it goes nowhere."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        press(window, key)
+        try:
+            return wait_for(done, what, timeout=2)
+        except AssertionError:
+            pass
+    raise AssertionError(f"timed out waiting for {what}")
 
 
 def click(window, x, y):
