@@ -82,13 +82,23 @@ def start_window_manager():
     assert "<center>yes</center>" in config, "Openbox's configuration has no centring to undo"
     with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as ours:
         ours.write(config.replace("<center>yes</center>", "<center>no</center>"))
+    log = tempfile.TemporaryFile()
     manager = subprocess.Popen(["openbox", "--config-file", ours.name],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                               stdout=subprocess.DEVNULL, stderr=log)
     try:
-        wait_for(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
+        wait_for(lambda: manager.poll() is not None or
+                 subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
                  "the window manager")
+    except AssertionError:
+        manager.kill()
+        manager.wait()
     finally:
         os.remove(ours.name)
+    if manager.poll() is not None:
+        log.seek(0)
+        raise AssertionError(f"no window manager: Openbox ended with status {manager.returncode}; "
+                             f"it wrote: {log.read()[-2000:].decode(errors='replace')}")
+    log.close()
     return manager
 
 
@@ -140,7 +150,9 @@ def popup_of(window):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid],
                            capture_output=True, text=True).stdout
     for window in found.split():
-        if "Override Redirect State: yes" in run("xwininfo", "-id", window):
+        # A window found may be gone by the time it is asked about: a menu closing.
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
+        if "Override Redirect State: yes" in info.stdout:
             return int(window)
     return None
 
