@@ -58,9 +58,10 @@ check_sums() {
 # start_xvfb <folder>: starts a private X server (Xvfb, 1024x768, no TCP), its log in folder, and
 # waits for it: DISPLAY names it, xvfb is its process, which the caller ends. Never reset: an X
 # server resets as its last client leaves, and drops whoever connects meanwhile (a window
-# manager starting while a probe of it disconnects).
+# manager starting while a probe of it disconnects). It ends with its caller, however that ends.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$1/display" >"$1/xvfb.log" 2>&1 &
     xvfb=$!
     local tries
     for tries in $(seq 100); do
