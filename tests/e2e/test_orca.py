@@ -108,6 +108,9 @@ class OrcaTest(unittest.TestCase):
         cls.start(alone(["orca", "--user-prefs", os.path.join(work, "orca"), "--debug-file",
                          cls.log.path]), env=orca_env)
         cls.wait_to_hear(lambda said: "Screen reader on." in said, "Orca")
+        # Orca speaks this before its event loop runs; the program starts once Orca listens, as
+        # when a user starts the one, then the other.
+        wait_for(lambda: "ORCA: Starting registry" in cls.log.text(), "Orca to take events")
 
         program_env = dict(os.environ)
         for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
@@ -149,7 +152,11 @@ class OrcaTest(unittest.TestCase):
         try:
             return wait_for(lambda: condition(cls.said()), f"Orca to say {what}")
         except AssertionError as error:
-            raise AssertionError(f"{error}; it said: {cls.said()[-12:]}") from None
+            # What Orca was told of windows and focus, to say where the silence began.
+            told = re.findall(r"EVENT MANAGER: ((?:window:\S+|object:state-changed:focused) .*)",
+                              cls.log.text())
+            raise AssertionError(f"{error}; it said: {cls.said()[-12:]}; "
+                                 f"it was told: {told[-8:]}") from None
 
     def hear_after(self, count, condition, what):
         """The first utterance, after the first count, that satisfies condition."""
