@@ -84,14 +84,14 @@ def start_window_manager():
         ours.write(config.replace("<center>yes</center>", "<center>no</center>"))
     log = tempfile.TemporaryFile()
     manager = subprocess.Popen(["openbox", "--config-file", ours.name],
-                               stdout=subprocess.DEVNULL, stderr=log)
+                               stdout=log, stderr=subprocess.STDOUT)
     try:
         wait_for(lambda: manager.poll() is not None or
                  subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
                  "the window manager")
     except AssertionError:
-        manager.kill()
-        manager.wait()
+        end(manager)  # started, but never managing the screen
+        raise
     finally:
         os.remove(ours.name)
     if manager.poll() is not None:
