@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include <algorithm>
+
 namespace {
 
 // Whether argument is one of names, as conventions read it.
@@ -37,18 +39,68 @@ QString refusal(const QStringList& given, OptionConventions conventions)
             refused);
 }
 
+enum class QtOption { None, Alone, WithValue };
+
+// Whether argument is one of Qt's own options, as QGuiApplication, QApplication and the X
+// platform read them in Qt 6.4: spelt exactly so, after one dash or two; a few also take their
+// value after "=". Those of the X platform are Qt's only where X is.
+QtOption qtOption(const QString& argument, OptionConventions conventions)
+{
+    if (!argument.startsWith(u'-'))
+        return QtOption::None;
+    const QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(1) : argument;
+    static const QStringList alone { "-reverse", "-testability", "-widgetcount", "-qdevel",
+        "-qdebug" };
+    static const QStringList withValue { "-platform", "-platformpluginpath", "-platformtheme",
+        "-plugin", "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-session", "-style",
+        "-stylesheet", "-qmljsdebugger" };
+    static const QStringList valueAfterEquals { "-style=", "-stylesheet=", "-qmljsdebugger=" };
+    static const QStringList aloneOnX { "-nograb", "-dograb" };
+    static const QStringList withValueOnX { "-display", "-geometry", "-title", "-icon", "-name",
+        "-visual" };
+    const bool onX = conventions == OptionConventions::Unix;
+    const auto hasValueAfterEquals = [&](const QString& start) { return name.startsWith(start); };
+    if (alone.contains(name) || (onX && aloneOnX.contains(name))
+        || std::ranges::any_of(valueAfterEquals, hasValueAfterEquals))
+        return QtOption::Alone;
+    if (withValue.contains(name) || (onX && withValueOnX.contains(name)))
+        return QtOption::WithValue;
+    return QtOption::None;
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments, OptionConventions conventions)
 {
-    const QStringList given = arguments.mid(1);
+    CommandLine read;
+    QStringList given; // the program's own
+    for (qsizetype position = 1; position < arguments.size(); ++position) {
+        const QtOption option = qtOption(arguments.at(position), conventions);
+        if (option == QtOption::None) {
+            given << arguments.at(position);
+            continue;
+        }
+        if (option == QtOption::WithValue && position + 1 == arguments.size()) {
+            return { CommandLine::Request::Refused,
+                QStringLiteral("plivarn: option '%1' needs a value (try 'plivarn --help')")
+                    .arg(arguments.last()),
+                {} };
+        }
+        read.qtArguments << position;
+        if (option == QtOption::WithValue)
+            read.qtArguments << ++position;
+    }
     if (given.isEmpty())
-        return {};
-    if (given.size() == 1 && isHelp(given.first(), conventions))
-        return { CommandLine::Request::Help, {} };
-    if (given.size() == 1 && isVersion(given.first(), conventions))
-        return { CommandLine::Request::Version, {} };
-    return { CommandLine::Request::Refused, refusal(given, conventions) };
+        return read;
+    if (given.size() == 1 && isHelp(given.first(), conventions)) {
+        read.request = CommandLine::Request::Help;
+    } else if (given.size() == 1 && isVersion(given.first(), conventions)) {
+        read.request = CommandLine::Request::Version;
+    } else {
+        read.request = CommandLine::Request::Refused;
+        read.refusal = refusal(given, conventions);
+    }
+    return read;
 }
 
 QString helpText(const QString& program)
@@ -61,7 +113,10 @@ QString helpText(const QString& program)
             "has no options, reads no files or settings and writes nothing.\n"
             "\n"
             "  -h, --help  show this help and exit\n"
-            "  --version   show the version and exit\n");
+            "  --version   show the version and exit\n"
+            "\n"
+            "Qt's standard options, such as -style, -platform and -session, are taken as in\n"
+            "any Qt program.\n");
 }
 
 QString versionText()

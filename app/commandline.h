@@ -5,13 +5,16 @@
 #include <optional>
 
 // What the command line asks for. The program takes no options of its own: everything happens in
-// its window. --help (or -h) and --version, each alone, are answered instead; anything else,
-// Qt's own options included, is refused on Linux and ignored on Windows.
+// its window. --help (or -h) and --version, each alone, are answered instead. Qt's own options
+// (-style, -platform, -session...) go to Qt, as in any Qt program: a desktop restores a session
+// with them. Anything else is refused on Linux and ignored on Windows.
 struct CommandLine {
     enum class Request { OpenWindow, Help, Version, Refused };
 
     Request request = Request::OpenWindow;
     QString refusal; // for Refused: why, in one line
+    // For OpenWindow: where Qt's options stand in the arguments, each followed by its value's.
+    QList<qsizetype> qtArguments;
 };
 
 // How a platform's users write options. Unix's as they are spelt; Windows' in any letter case,
@@ -25,6 +28,10 @@ CommandLine readCommandLine(const QStringList& arguments, OptionConventions conv
 QString helpText(const QString& program);
 QString versionText();
 
-// Reads the command line and answers it as the platform expects (linux/, windows/): the exit
-// status when the program should end at once, nothing when it should open its window.
-std::optional<int> answerCommandLine(const QStringList& arguments);
+// How the platform's users write options (linux/, windows/).
+OptionConventions platformConventions();
+
+// Answers a command line read with the platform's conventions as the platform expects (linux/,
+// windows/): the exit status when the program should end at once, nothing when it should open
+// its window.
+std::optional<int> answerCommandLine(const CommandLine& commandLine);

@@ -2,6 +2,8 @@
 #include "form1.h"
 #include "startup.h"
 
+#include <vector>
+
 namespace {
 
 QStringList argumentsOf(int argc, char* argv[])
@@ -16,11 +18,17 @@ QStringList argumentsOf(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = answerCommandLine(argumentsOf(argc, argv)))
+    const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv), platformConventions());
+    if (const auto status = answerCommandLine(commandLine))
         return *status;
-    // Qt's own options never reach the window: the program reads no command line.
-    int qtArgc = 1;
-    const auto application = openApplication(qtArgc, argv);
+    // Qt reads its own options and nothing else: the window reads no command line. Qt keeps
+    // argv for the application's life.
+    std::vector<char*> qtArgv { argv[0] };
+    for (const qsizetype position : commandLine.qtArguments)
+        qtArgv.push_back(argv[position]);
+    int qtArgc = int(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    const auto application = openApplication(qtArgc, qtArgv.data());
 
     Form1 form;
     form.show();

@@ -36,11 +36,15 @@ void FixedWindow::setClientSize(const QSize& size)
 }
 
 // The whole window, frame included, in the middle of the screen. Until a window manager has
-// framed it, the frame is the window itself.
+// framed it, the frame is the window itself. Without a screen (a platform that found none) it
+// stays where it is.
 void FixedWindow::centreOnScreen()
 {
+    const QScreen* const onScreen = screen();
+    if (!onScreen)
+        return;
     QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
+    frame.moveCenter(onScreen->availableGeometry().center());
     move(frame.topLeft());
 }
 

@@ -11,10 +11,14 @@ void print(std::FILE* stream, const QString& text)
 
 } // namespace
 
-// As Unix programs do: answers on standard output, refusals on standard error with status 2.
-std::optional<int> answerCommandLine(const QStringList& arguments)
+OptionConventions platformConventions()
 {
-    const CommandLine commandLine = readCommandLine(arguments, OptionConventions::Unix);
+    return OptionConventions::Unix;
+}
+
+// As Unix programs do: answers on standard output, refusals on standard error with status 2.
+std::optional<int> answerCommandLine(const CommandLine& commandLine)
+{
     switch (commandLine.request) {
     case CommandLine::Request::OpenWindow:
         return std::nullopt;

@@ -40,17 +40,36 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     opening().messages.append({ type, context.category, text });
 }
 
+// The platforms asked for: by Qt's -platform option, which Qt prefers to QT_QPA_PLATFORM, taken
+// out of argv so that the platforms tried are the ones set here; else QT_QPA_PLATFORM.
+QString takePlatformOption(int& argc, char** argv)
+{
+    QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if ((argument == "-platform" || argument == "--platform") && i + 1 < argc)
+            asked = QString::fromLocal8Bit(argv[++i]);
+        else
+            argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    argc = kept;
+    return asked;
+}
+
 } // namespace
 
 // Where an X display and, failing it, a Wayland one exist, the X display is taken (XWayland in a
-// Wayland session), since only there can the window be centred; QT_QPA_PLATFORM chooses
-// otherwise. Where no display can be opened, says so in one line on standard error and ends the
-// program with status 1, where Qt would abort.
+// Wayland session), since only there can the window be centred; -platform or QT_QPA_PLATFORM
+// chooses otherwise. Where no display can be opened, says so in one line on standard error and
+// ends the program with status 1, where Qt would abort, or go on with no screen (linuxfb without
+// a framebuffer).
 std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
 {
-    const QString asked = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        ? QStringLiteral("xcb;wayland")
-        : qEnvironmentVariable("QT_QPA_PLATFORM");
+    QString asked = takePlatformOption(argc, argv);
+    if (asked.isEmpty())
+        asked = QStringLiteral("xcb;wayland");
     opening().platforms = asked.split(u';', Qt::SkipEmptyParts);
     const DisplayEnvironment environment = DisplayEnvironment::current();
     QStringList tried = opening().platforms;
@@ -63,6 +82,10 @@ std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    if (QGuiApplication::screens().isEmpty()) {
+        noDisplay(QStringLiteral("the Qt platform \"%1\" found no screen")
+                      .arg(QGuiApplication::platformName()));
+    }
     const QList<QtMessage> worth = messagesWorthShowing(
         opening().messages, opening().platforms, QGuiApplication::platformName());
     for (const QtMessage& message : worth) {

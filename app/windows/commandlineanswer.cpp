@@ -70,12 +70,16 @@ void show(const QString& text)
 
 } // namespace
 
+OptionConventions platformConventions()
+{
+    return OptionConventions::Windows;
+}
+
 // A Windows program reads no command line: files dropped on it and "Open with" open the window
 // as a plain start does. Only help (/? too) and --version are answered, where the user can see
 // them.
-std::optional<int> answerCommandLine(const QStringList& arguments)
+std::optional<int> answerCommandLine(const CommandLine& commandLine)
 {
-    const CommandLine commandLine = readCommandLine(arguments, OptionConventions::Windows);
     switch (commandLine.request) {
     case CommandLine::Request::OpenWindow:
     case CommandLine::Request::Refused:

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,8 @@ class TestCommandLine : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void everyPlatform_data();
+    void everyPlatform();
 };
 
 void TestCommandLine::answers_data()
@@ -23,10 +26,11 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QString>("firstLine");
 
     const QString none;
-    QTest::newRow("--help without a display") << QStringList { "--help" } << none << none << 0
-                                              << true << 8 << "Usage: plivarn [--help | --version]";
+    QTest::newRow("--help without a display")
+        << QStringList { "--help" } << none << none << 0 << true << 11
+        << "Usage: plivarn [--help | --version]";
     QTest::newRow("-h, as QCommandLineParser takes it")
-        << QStringList { "-h" } << none << none << 0 << true << 8
+        << QStringList { "-h" } << none << none << 0 << true << 11
         << "Usage: plivarn [--help | --version]";
     QTest::newRow("--version without a display") << QStringList { "--version" } << none << none << 0
                                                  << true << 1 << "plivarn " PLIVARN_VERSION_TEXT;
@@ -35,12 +39,15 @@ void TestCommandLine::answers_data()
         << "plivarn: unknown option '--frobnicate' (try 'plivarn --help')";
     QTest::newRow("-v") << QStringList { "-v" } << none << none << 2 << false << 1
                         << "plivarn: unknown option '-v' (try 'plivarn --help')";
-    QTest::newRow("Qt's window title option")
-        << QStringList { "-qwindowtitle", "Foo" } << none << none << 2 << false << 1
-        << "plivarn: unknown option '-qwindowtitle' (try 'plivarn --help')";
-    QTest::newRow("Qt's style option")
-        << QStringList { "-style", "fusion" } << none << none << 2 << false << 1
-        << "plivarn: unknown option '-style' (try 'plivarn --help')";
+    QTest::newRow("Qt's option without its value")
+        << QStringList { "-style" } << none << none << 2 << false << 1
+        << "plivarn: option '-style' needs a value (try 'plivarn --help')";
+    QTest::newRow("Qt's option as Qt does not spell it")
+        << QStringList { "-platform=xcb" } << none << none << 2 << false << 1
+        << "plivarn: unknown option '-platform=xcb' (try 'plivarn --help')";
+    QTest::newRow("--help beside Qt's options")
+        << QStringList { "-style", "Fusion", "--help" } << none << none << 0 << true << 11
+        << "Usage: plivarn [--help | --version]";
     QTest::newRow("an argument") << QStringList { "45" } << none << none << 2 << false << 1
                                  << "plivarn: unexpected argument '45' (try 'plivarn --help')";
     QTest::newRow("--help with more")
@@ -62,6 +69,17 @@ void TestCommandLine::answers_data()
     QTest::newRow("Wayland without a compositor")
         << QStringList {} << none << "wayland" << 1 << false << 1
         << "plivarn: no display could be opened: no Wayland compositor at \"%1/wayland-0\"";
+    QTest::newRow("Wayland by Qt's option, without a compositor")
+        << QStringList { "-platform", "wayland" } << ":99.7"
+        << "xcb" << 1 << false << 1
+        << "plivarn: no display could be opened: no Wayland compositor at \"%1/wayland-0\"";
+    // Qt goes on without a screen there, and aborts as the window shows.
+    QTest::newRow("linuxfb without a framebuffer")
+        << QStringList {} << none << "linuxfb:fb=/nonexistent/fb0" << 1 << false << 1
+        << "plivarn: no display could be opened: the Qt platform \"linuxfb\" found no screen";
+    QTest::newRow("linuxfb by Qt's option, without a framebuffer")
+        << QStringList { "--platform", "linuxfb:fb=/nonexistent/fb0" } << none << none << 1 << false
+        << 1 << "plivarn: no display could be opened: the Qt platform \"linuxfb\" found no screen";
     QTest::newRow("a platform Qt has no plugin for")
         << QStringList {} << none << "nosuch" << 1 << false << 1
         << "plivarn: no display could be opened: no Qt platform plugin \"nosuch\"";
@@ -119,6 +137,67 @@ void TestCommandLine::answers()
     QCOMPARE(answerLines.size(), lines);
     QCOMPARE(answerLines.first(),
         firstLine.contains(u"%1") ? firstLine.arg(runtimeDir.path()) : firstLine);
+}
+
+// Every platform Debian's Qt has, where it has no screen or cannot work, as on a machine without
+// a framebuffer or a GPU: one line of the program's and status 1, or the program runs; never a
+// signal.
+void TestCommandLine::everyPlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("firstLine"); // empty: it runs
+
+    QTest::newRow("xcb") << "xcb"
+                         << "plivarn: no display could be opened: no X display: DISPLAY is not set";
+    QTest::newRow("wayland") << "wayland"
+                             << "plivarn: no display could be opened: no Wayland compositor: "
+                                "XDG_RUNTIME_DIR is not set";
+    QTest::newRow("linuxfb") << "linuxfb:fb=/nonexistent/fb0"
+                             << "plivarn: no display could be opened: the Qt platform "
+                                "\"linuxfb\" found no screen";
+    // The DRM device named by the test's KMS configuration is not there.
+    QTest::newRow("eglfs") << "eglfs"
+                           << "plivarn: no display could be opened: Could not open DRM device";
+    // Qt lets it go on where a window is no Vulkan surface.
+    QTest::newRow("vkkhrdisplay") << "vkkhrdisplay" << QString();
+    QTest::newRow("minimal") << "minimal" << QString();
+    QTest::newRow("offscreen") << "offscreen" << QString();
+    QTest::newRow("vnc") << "vnc:port=0" << QString(); // on a port of the system's choosing
+}
+
+void TestCommandLine::everyPlatform()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, firstLine);
+
+    QTemporaryDir folder;
+    const QString kmsConfiguration = folder.filePath("kms.json");
+    QFile kms(kmsConfiguration);
+    QVERIFY(kms.open(QIODevice::WriteOnly));
+    kms.write(R"({ "device": "/nonexistent/dri/card0" })");
+    kms.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("QT_QPA_PLATFORM", platform);
+    environment.insert("QT_QPA_EGLFS_KMS_CONFIG", kmsConfiguration);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PLIVARN_BINARY));
+    const bool ended = program.waitForFinished(3'000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    if (firstLine.isEmpty()) {
+        QVERIFY2(!ended, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+        return;
+    }
+    QVERIFY2(ended, "the program did not end");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), firstLine + u'\n');
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

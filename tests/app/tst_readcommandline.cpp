@@ -12,6 +12,8 @@ class TestReadCommandLine : public QObject {
 private slots:
     void requests_data();
     void requests();
+    void qtOptions_data();
+    void qtOptions();
 };
 
 void TestReadCommandLine::requests_data()
@@ -53,6 +55,75 @@ void TestReadCommandLine::requests()
     const CommandLine read = readCommandLine(QStringList { "program" } + given, conventions);
     QCOMPARE(read.request, request);
     QCOMPARE(read.refusal.isEmpty(), request != CommandLine::Request::Refused);
+}
+
+// Qt's standard options, as QGuiApplication's, QApplication's and the X platform's documentation
+// gives them, go to Qt, each with its value, and nothing else does.
+void TestReadCommandLine::qtOptions_data()
+{
+    QTest::addColumn<OptionConventions>("conventions");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<CommandLine::Request>("request");
+    QTest::addColumn<QStringList>("toQt");
+
+    using Request = CommandLine::Request;
+    const auto unix = OptionConventions::Unix;
+    const auto windows = OptionConventions::Windows;
+    const QStringList none;
+    QTest::newRow("-style Fusion") << unix << QStringList { "-style", "Fusion" }
+                                   << Request::OpenWindow << QStringList { "-style", "Fusion" };
+    QTest::newRow("--style=Fusion") << unix << QStringList { "--style=Fusion" }
+                                    << Request::OpenWindow << QStringList { "--style=Fusion" };
+    QTest::newRow("-platform xcb") << unix << QStringList { "-platform", "xcb" }
+                                   << Request::OpenWindow << QStringList { "-platform", "xcb" };
+    // What Qt gives a session manager to start the program again with.
+    const QStringList restart { "-session", "10c0ffee00_1700000000", "-name", "plivarn" };
+    QTest::newRow("a session's restart") << unix << restart << Request::OpenWindow << restart;
+    const QStringList several { "-reverse", "--stylesheet=a.qss", "-qwindowgeometry", "10x10+0+0",
+        "-qwindowtitle", "Plivarn", "-qwindowicon", "a.png", "-platformtheme", "gtk3", "-plugin",
+        "evdevmouse", "-platformpluginpath", "/p", "-stylesheet", "b.qss", "-testability",
+        "-widgetcount", "-qmljsdebugger=port:3768" };
+    QTest::newRow("several") << unix << several << Request::OpenWindow << several;
+    const QStringList onX { "-display", ":1", "-geometry", "+0+0", "-title", "T", "-icon", "i.png",
+        "-visual", "0x21", "-nograb", "--dograb" };
+    QTest::newRow("X's") << unix << onX << Request::OpenWindow << onX;
+    QTest::newRow("--help beside them") << unix << QStringList { "-style", "Fusion", "--help" }
+                                        << Request::Help << QStringList { "-style", "Fusion" };
+    QTest::newRow("a value that looks like an option")
+        << unix << QStringList { "-qwindowtitle", "--version" } << Request::OpenWindow
+        << QStringList { "-qwindowtitle", "--version" };
+    QTest::newRow("-style without its value")
+        << unix << QStringList { "-style" } << Request::Refused << none;
+    QTest::newRow("-platform=xcb, which Qt does not read")
+        << unix << QStringList { "-platform=xcb" } << Request::Refused << none;
+    QTest::newRow("-Style, as Unix spells it")
+        << unix << QStringList { "-Style", "Fusion" } << Request::Refused << none;
+    QTest::newRow("---style") << unix << QStringList { "---style", "Fusion" } << Request::Refused
+                              << none;
+    QTest::newRow("Qt's option and an argument") << unix << QStringList { "-reverse", "45" }
+                                                 << Request::Refused << QStringList { "-reverse" };
+
+    QTest::newRow("-style Fusion, on Windows")
+        << windows << QStringList { "-style", "Fusion" } << Request::OpenWindow
+        << QStringList { "-style", "Fusion" };
+    QTest::newRow("X's -display, on Windows")
+        << windows << QStringList { "-display", ":1" } << Request::Refused << none;
+}
+
+void TestReadCommandLine::qtOptions()
+{
+    QFETCH(OptionConventions, conventions);
+    QFETCH(QStringList, given);
+    QFETCH(CommandLine::Request, request);
+    QFETCH(QStringList, toQt);
+
+    const QStringList arguments = QStringList { "program" } + given;
+    const CommandLine read = readCommandLine(arguments, conventions);
+    QCOMPARE(read.request, request);
+    QStringList readForQt;
+    for (const qsizetype position : read.qtArguments)
+        readForQt << arguments.at(position);
+    QCOMPARE(readForQt, toQt);
 }
 
 QTEST_GUILESS_MAIN(TestReadCommandLine)
