@@ -14,14 +14,55 @@ build_fact() {
     return 1
 }
 
-# apt_get <arguments>: apt-get, as root through the caller's as_root (empty, or sudo), without
-# questions. Another package manager may hold the lock for a while: unattended upgrades, which a
-# fresh machine runs soon after it starts, or apt in another terminal; it is waited for, up to
-# PLIVARN_APT_LOCK_WAIT seconds (15 minutes unless told).
+# How the scripts become root, where they must (to install Debian packages): as they are where
+# they run as root, else through sudo. become_root first makes sure that it works.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# Whether the script has a terminal that sudo can ask for a password at: not in CI, cron or a
+# pipeline started from a desktop, where a question would wait for ever.
+has_terminal() {
+    { : </dev/tty; } 2>/dev/null
+}
+
+# become_root <why> <command>: makes sure that as_root works from here on, saying first why
+# root is needed: as root; through sudo without a password; or through sudo asking for the
+# user's password at their terminal, as any installer does. Never waits for a password that no
+# terminal can give. Where none of that can be (no sudo, a user sudo refuses, no terminal), says
+# so and gives the one command to run as root instead (command, through su), and fails.
+become_root() {
+    [ "$(id -u)" -ne 0 ] || return 0
+    sudo -n true 2>/dev/null && return 0
+    echo "$1" >&2
+    local why
+    if ! command -v sudo >/dev/null; then
+        why="sudo is not installed"
+    elif ! has_terminal; then
+        why="there is no terminal for sudo to ask for your password at"
+    else
+        sudo -v && return 0
+        why="sudo did not let $(id -un) act as root"
+    fi
+    echo "Root is needed, and $why. As root, run:" >&2
+    echo >&2
+    echo "    su -c '$2'" >&2
+    echo >&2
+    echo "(su asks for root's password), then this command again." >&2
+    return 1
+}
+
+# apt_get <arguments>: apt-get, as root, without questions. Another package manager may hold the
+# lock for a while: unattended upgrades, which a fresh machine runs soon after it starts, or apt
+# in another terminal; it is waited for, up to PLIVARN_APT_LOCK_WAIT seconds (15 minutes unless
+# told).
 lock_wait=${PLIVARN_APT_LOCK_WAIT:-900}
 apt_get() {
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
 }
 # apt_update: apt-get update, the same way. It waits for no lock itself (apt 2.6): it is tried
 # again while another holds the lock.
