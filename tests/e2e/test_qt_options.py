@@ -1,5 +1,5 @@
 """The real program started with Qt's standard options, as people, tools and desktops start any
-Qt program: each reaches Qt, and the window keeps its design (size, layout) whatever they ask."""
+Qt program: each reaches Qt, and the window keeps its size and layout whatever they ask."""
 
 import hashlib
 import os
