@@ -3,6 +3,7 @@
 #include "systementropy.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Plivarn {
 
@@ -19,11 +20,13 @@ std::uint64_t splitMix64(std::uint64_t& state)
 } // namespace
 
 Generator::Generator()
+    : m_entropy(defaultEntropy())
 {
     reseed();
 }
 
-Generator::Generator(std::uint64_t seed)
+Generator::Generator(std::uint64_t seed, EntropySource entropy)
+    : m_entropy(std::move(entropy))
 {
     // Two consecutive splitmix64 outputs are never both zero, so the state is valid.
     for (std::size_t i = 0; i < m_state.size(); i += 2) {
@@ -37,8 +40,13 @@ void Generator::reseed()
 {
     // xoshiro must not start from the all-zero state, from which it never leaves.
     do {
-        fillFromSystemEntropy(m_state.data(), sizeof m_state);
+        m_entropy(m_state.data(), sizeof m_state);
     } while (std::ranges::all_of(m_state, [](std::uint32_t word) { return word == 0; }));
+}
+
+EntropySource Generator::defaultEntropy()
+{
+    return fillFromSystemEntropy;
 }
 
 } // namespace Plivarn

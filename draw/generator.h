@@ -4,9 +4,14 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace Plivarn {
+
+// Where a reseed takes its state: fills size bytes of buffer, or throws where it has none to give.
+using EntropySource = std::function<void(void* buffer, std::size_t size)>;
 
 // The program's random sequence: xoshiro128** with its whole 128-bit state taken from the
 // operating system's entropy source, so that two clicks in quick succession draw independently.
@@ -14,10 +19,11 @@ class Generator {
 public:
     // Seeded from the operating system's entropy source.
     Generator();
-    // A fixed, repeatable sequence for tests and benchmarks.
-    explicit Generator(std::uint64_t seed);
+    // A fixed, repeatable sequence for tests and benchmarks; reseeded from entropy, the
+    // operating system's unless a test gives its own.
+    explicit Generator(std::uint64_t seed, EntropySource entropy = defaultEntropy());
 
-    // Takes a new state from the operating system's entropy source.
+    // Takes a whole new state from the entropy source.
     void reseed();
 
     std::uint32_t nextOutput()
@@ -38,7 +44,10 @@ public:
     Fraction nextFraction() { return { nextOutput() >> (32 - Fraction::bits) }; }
 
 private:
+    static EntropySource defaultEntropy();
+
     std::array<std::uint32_t, 4> m_state {};
+    EntropySource m_entropy;
 };
 
 } // namespace Plivarn

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <vector>
 
 using namespace Plivarn;
 
@@ -21,6 +22,8 @@ private slots:
     void generatorFractions();
     void integersWorkTheFormulaExactly();
     void everyReseedTakesNewEntropy();
+    void aReseedTakesAllOfItsStateFromEntropy();
+    void aReseedNeverKeepsTheZeroState();
 };
 
 void TestRandomInteger::formula_data()
@@ -153,6 +156,87 @@ void TestRandomInteger::everyReseedTakesNewEntropy()
         QVERIFY2(seen.insert(next).second,
             qPrintable(QStringLiteral("reseed %1 repeated an earlier state").arg(reseed)));
     }
+}
+
+namespace {
+
+// Entropy that hands out a script of bytes, and keeps what it was asked for.
+class ScriptedEntropy {
+public:
+    explicit ScriptedEntropy(std::vector<std::uint8_t> bytes)
+        : m_bytes(std::move(bytes))
+    { }
+
+    EntropySource source()
+    {
+        return [this](void* buffer, std::size_t size) {
+            m_asked.push_back(size);
+            auto* bytes = static_cast<std::uint8_t*>(buffer);
+            for (std::size_t i = 0; i < size; ++i)
+                bytes[i] = m_next < m_bytes.size() ? m_bytes[m_next++] : 0;
+        };
+    }
+    const std::vector<std::size_t>& asked() const { return m_asked; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_next = 0;
+    std::vector<std::size_t> m_asked;
+};
+
+std::vector<std::uint8_t> someBytes(std::size_t count)
+{
+    std::vector<std::uint8_t> bytes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = std::uint8_t(0x5b * i + 0x3d);
+    return bytes;
+}
+
+// What follows a reseed from bytes: eight outputs, enough to tell any two states apart.
+std::array<std::uint32_t, 8> afterReseedFrom(const std::vector<std::uint8_t>& bytes)
+{
+    ScriptedEntropy entropy(bytes);
+    Generator generator(7, entropy.source());
+    generator.reseed();
+    std::array<std::uint32_t, 8> outputs {};
+    for (std::uint32_t& output : outputs)
+        output = generator.nextOutput();
+    return outputs;
+}
+
+} // namespace
+
+// The 128 bits of state, every one of them from entropy: asked for at once, and each bit of what
+// it gives changes what follows. Fewer bits would leave the draws guessable from fewer states.
+void TestRandomInteger::aReseedTakesAllOfItsStateFromEntropy()
+{
+    ScriptedEntropy entropy(someBytes(16));
+    Generator generator(7, entropy.source());
+    QVERIFY(entropy.asked().empty()); // a seeded generator reads none until reseeded
+    generator.reseed();
+    QCOMPARE(entropy.asked(), std::vector<std::size_t> { 16 });
+
+    const std::vector<std::uint8_t> bytes = someBytes(16);
+    const auto outputs = afterReseedFrom(bytes);
+    for (std::size_t bit = 0; bit < 128; ++bit) {
+        std::vector<std::uint8_t> flipped = bytes;
+        flipped[bit / 8] ^= std::uint8_t(1u << (bit % 8));
+        QVERIFY2(afterReseedFrom(flipped) != outputs,
+            qPrintable(QStringLiteral("entropy bit %1 never reaches the state").arg(bit)));
+    }
+}
+
+// From all zeros xoshiro never leaves: entropy that gives them is asked again.
+void TestRandomInteger::aReseedNeverKeepsTheZeroState()
+{
+    std::vector<std::uint8_t> bytes(16, 0);
+    bytes.push_back(1);
+    bytes.resize(32, 0);
+    ScriptedEntropy entropy(bytes);
+    Generator generator(7, entropy.source());
+    generator.reseed();
+    QCOMPARE(entropy.asked(), (std::vector<std::size_t> { 16, 16 }));
+    QVERIFY(generator.nextOutput() != 0 || generator.nextOutput() != 0);
 }
 
 QTEST_APPLESS_MAIN(TestRandomInteger)
