@@ -5,8 +5,8 @@
 
 // Where the window's controls stand, in the order that Tab visits them: left, top, width and
 // height in logical pixels, counted from the client area's top left, never mirrored. Label7 and
-// Label8 then size themselves to their texts from where they stand. The tests read this table
-// too, the Python ones by its lines' pattern.
+// Label8 then size themselves to their texts from where they stand. The tests check them against
+// a layout of their own (tests/window/windowlayout.json).
 struct ControlPlace {
     const char* name;
     int left;

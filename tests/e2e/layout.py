@@ -1,22 +1,25 @@
-"""Where the window's controls stand, as window/controlplaces.h has them: the table that the
-program places its controls by, read by its lines' pattern."""
+"""Where the window's controls must stand and the size of its client area, in pixels:
+tests/window/windowlayout.json, typed in twips apart from the program's own table."""
 
+import json
 import os
-import re
 
-HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window",
-                      "controlplaces.h")
+LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window",
+                      "windowlayout.json")
 
 
 def _read():
-    with open(HEADER, encoding="utf-8") as header:
-        text = header.read()
-    places = {name: tuple(int(number) for number in numbers) for name, *numbers in
-              re.findall(r'\{ "(\w+)", (\d+), (\d+), (\d+), (\d+) \}', text)}
-    client = re.search(r"clientSize\((\d+), (\d+)\)", text)
-    if len(places) != 10 or not client:
-        raise RuntimeError(f"{HEADER} no longer reads as a table of ten places")
-    return places, tuple(int(number) for number in client.groups())
+    with open(LAYOUT, encoding="utf-8") as file:
+        layout = json.load(file)
+    twips = layout["twipsPerPixel"]
+
+    def pixels(values):
+        if any(value % twips for value in values):
+            raise RuntimeError(f"{LAYOUT}: {values} twips are not whole pixels")
+        return tuple(value // twips for value in values)
+
+    return ({name: pixels(place) for name, place in layout["controls"].items()},
+            pixels(layout["clientArea"]))
 
 
 PLACES, CLIENT = _read()

@@ -6,10 +6,10 @@ import os
 import subprocess
 import unittest
 
+from layout import CLIENT
 from xsession import end, placed, settled_pixels, wait_for, windows_named
 
 BINARY = os.environ["PLIVARN_BINARY"]
-CLIENT = (446, 157)  # the window's client area, in pixels at 96 dots per inch
 
 
 class QtOptionsTest(unittest.TestCase):

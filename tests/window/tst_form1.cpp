@@ -1,5 +1,5 @@
-#include "controlplaces.h"
 #include "drawannouncement.h"
+#include "expectedlayout.h"
 #include "form1.h"
 #include "inkmeasure.h"
 #include "resultbox.h"
@@ -35,12 +35,10 @@ namespace {
 
 const QStringList resultBoxNames { "Label1", "Label2", "Label3", "Label4", "Label5", "Label6" };
 
-// Where the named control's top left stands.
-QPoint placeOf(QLatin1StringView name)
+// Where the named control's top left must stand.
+QPoint placeOf(const QString& name)
 {
-    const auto place = std::ranges::find_if(
-        controlPlaces, [&](const ControlPlace& place) { return place.name == name; });
-    return QPoint(place->left, place->top);
+    return expectedLayout().places.value(name).topLeft();
 }
 
 // A window's source that hands out a script's fractions: the numbers a click shows are known.
@@ -201,10 +199,10 @@ void TestForm1::geometry_data()
     QTest::addColumn<QRect>("expected");
 
     // Those that keep the size they are given; Label7 and Label8 size themselves to their texts.
-    for (const ControlPlace& place : controlPlaces) {
-        if (place.name != "Label7"_L1 && place.name != "Label8"_L1)
-            QTest::newRow(place.name) << QString::fromLatin1(place.name)
-                                      << QRect(place.left, place.top, place.width, place.height);
+    const QMap<QString, QRect> places = expectedLayout().places;
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        if (place.key() != u"Label7" && place.key() != u"Label8")
+            QTest::newRow(qPrintable(place.key())) << place.key() << place.value();
     }
 }
 
@@ -217,6 +215,7 @@ void TestForm1::geometry()
 
 void TestForm1::clientAreaIsFixed()
 {
+    const QSize clientSize = expectedLayout().clientSize;
     QCOMPARE(m_form->size(), clientSize);
     QCOMPARE(m_form->minimumSize(), clientSize);
     QCOMPARE(m_form->maximumSize(), clientSize);
@@ -229,8 +228,8 @@ void TestForm1::labelsSizeToTheirTextInsideTheLayout()
 {
     auto* label7 = control<QLabel>("Label7");
     auto* label8 = control<QLabel>("Label8");
-    QCOMPARE(label7->pos(), placeOf("Label7"_L1));
-    QCOMPARE(label8->pos(), placeOf("Label8"_L1));
+    QCOMPARE(label7->pos(), placeOf(u"Label7"_s));
+    QCOMPARE(label8->pos(), placeOf(u"Label8"_s));
     QCOMPARE(label7->size(), label7->sizeHint());
     QCOMPARE(label8->size(), label8->sizeHint());
     QVERIFY2(label7->geometry().right() < control<QWidget>("Command1")->x(),
@@ -290,8 +289,8 @@ void TestForm1::desktopFontKeepsTheLayout()
 
     const auto* label7 = form.findChild<QLabel*>(QStringLiteral("Label7"));
     const auto* label8 = form.findChild<QLabel*>(QStringLiteral("Label8"));
-    QCOMPARE(label7->pos(), placeOf("Label7"_L1));
-    QCOMPARE(label8->pos(), placeOf("Label8"_L1));
+    QCOMPARE(label7->pos(), placeOf(u"Label7"_s));
+    QCOMPARE(label8->pos(), placeOf(u"Label8"_s));
     QCOMPARE(label7->size(), label7->sizeHint());
     QCOMPARE(label8->size(), label8->sizeHint());
     QVERIFY(label7->geometry().right() < form.findChild<QWidget*>(QStringLiteral("Command1"))->x());

@@ -1,3 +1,4 @@
+#include "expectedlayout.h"
 #include "form1.h"
 
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ void TestNoScreen::windowWithoutScreen()
 {
     QVERIFY2(QGuiApplication::screens().isEmpty(), "the suite runs where Qt finds no screen");
     const Form1 form;
-    QCOMPARE(form.size(), QSize(446, 157));
+    QCOMPARE(form.size(), expectedLayout().clientSize);
     QCOMPARE(form.pos(), QPoint(0, 0)); // where it stands: no screen has a middle
 }
 
