@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <memory>
@@ -95,6 +96,7 @@ private slots:
     void aBoundKeepsOneSize_data();
     void aBoundKeepsOneSize();
     void anUnexpectedFailureSaysSoAndTheProgramGoesOn();
+    void messagesSayOkInHebrewWithoutQtsTranslation();
     void badBoundKeepsTheNumbersAndSaysWhy_data();
     void badBoundKeepsTheNumbersAndSaysWhy();
     void typedOrPastedInput_data();
@@ -555,10 +557,29 @@ void TestForm1::anUnexpectedFailureSaysSoAndTheProgramGoesOn()
 {
     // The script runs out after two fractions: a failure no bound explains.
     m_form = scriptedForm({ 3, 4 }, 45);
-    const QString message = clickExpectingMessage(QStringLiteral("45"));
-    QVERIFY2(message.contains(QStringLiteral("תקלה")), qPrintable(message));
+    QCOMPARE(clickExpectingMessage(QStringLiteral("45")),
+        u"אירעה תקלה, וההגרלה לא בוצעה.\nאפשר לנסות שוב."_s);
     QCOMPARE(shownNumbers(), QStringList(6, QString()));
     QVERIFY(m_form->isVisible());
+}
+
+// The message's button says "אישור" of itself: Qt's Hebrew translation, which would say the same,
+// is only recommended on Linux, and Windows has none.
+void TestForm1::messagesSayOkInHebrewWithoutQtsTranslation()
+{
+    const QList<QTranslator*> translators = qApp->findChildren<QTranslator*>();
+    for (QTranslator* translator : translators)
+        QCoreApplication::removeTranslator(translator);
+    // The change of language reaches the widgets now, not in the box's own event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const auto restore = qScopeGuard([&] {
+        for (QTranslator* translator : translators)
+            QCoreApplication::installTranslator(translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    });
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), u"OK"_s);
+    // clickClosingMessage compares the button's text.
+    QVERIFY(!clickExpectingMessage(QStringLiteral("abc")).isEmpty());
 }
 
 void TestForm1::badBoundKeepsTheNumbersAndSaysWhy_data()
@@ -566,9 +587,12 @@ void TestForm1::badBoundKeepsTheNumbersAndSaysWhy_data()
     QTest::addColumn<QString>("bound");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("empty") << "" << QStringLiteral("אינו מספר שלם");
-    QTest::newRow("letters") << "abc" << QStringLiteral("אינו מספר שלם");
-    QTest::newRow("too few numbers") << "3" << QStringLiteral("אין שישה מספרים שונים");
+    const QString notWhole = u"הגבול העליון אינו מספר שלם.\nיש להקליד מספר שלם, למשל 45."_s;
+    QTest::newRow("empty") << "" << notWhole;
+    QTest::newRow("letters") << "abc" << notWhole;
+    QTest::newRow("too few numbers")
+        << "3"
+        << u"עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\nיש להקליד 6 ומעלה, או \u200E-5 ומטה."_s;
 }
 
 void TestForm1::badBoundKeepsTheNumbersAndSaysWhy()
@@ -579,8 +603,7 @@ void TestForm1::badBoundKeepsTheNumbersAndSaysWhy()
     clickWithBound(QStringLiteral("45"));
     const QStringList before = shownNumbers();
 
-    const QString message = clickExpectingMessage(bound);
-    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(clickExpectingMessage(bound), reason);
     QCOMPARE(shownNumbers(), before);
     QCOMPARE(control<QLineEdit>("Text1")->text(), bound);
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
