@@ -750,6 +750,11 @@ void TestForm1::screenReadersReadTheBoundWhole()
         control<QLineEdit>("Text1")->setText(bound);
         QCOMPARE(textInterface->characterCount(), bound.size());
         QCOMPARE(textInterface->text(0, int(bound.size())), bound);
+        // Characters start to end, the end not included, as screen readers ask for them.
+        for (int start = 0; start <= bound.size(); ++start) {
+            for (int end = start; end <= bound.size(); ++end)
+                QCOMPARE(textInterface->text(start, end), bound.mid(start, end - start));
+        }
         // One run of attributes over the whole text, from any offset.
         for (int offset = 0; offset < bound.size(); ++offset) {
             int start = -1;
@@ -858,6 +863,11 @@ void TestForm1::assistiveTechnologySetsTheBound()
         box->setText(QAccessible::Value, text);
     QCOMPARE(control<QLineEdit>("Text1")->text(), held);
     QCOMPARE(box->text(QAccessible::Value), held);
+    // An edit, as typing is, which the user can undo.
+    QTest::keyClick(control<QWidget>("Text1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), how == u"delete" ? u"-45"_s : u"45"_s);
+    QTest::keyClick(control<QWidget>("Text1"), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), held);
 
     // The bound drawn is the one set.
     QCOMPARE(clickClosingMessage(), QString());
