@@ -882,8 +882,8 @@ void TestForm1::assistiveTechnologySetsTheBound()
 void TestForm1::textBoxMenuIsHebrew()
 {
     auto* text = control<QLineEdit>("Text1");
-    QContextMenuEvent click(
-        QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
+    const QPoint pointer = text->mapToGlobal(QPoint(5, 5));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), pointer);
     QApplication::sendEvent(text, &click);
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
@@ -891,6 +891,14 @@ void TestForm1::textBoxMenuIsHebrew()
         if (menu)
             menu->close();
     });
+    // At the pointer: a corner of the menu's top edge there.
+    const QRect opened = menu->geometry();
+    QCOMPARE(opened.top(), pointer.y());
+    QVERIFY2(opened.left() == pointer.x() || opened.right() + 1 == pointer.x(),
+        qPrintable(QStringLiteral("the menu spans %1..%2, the pointer is at %3")
+                       .arg(opened.left())
+                       .arg(opened.right())
+                       .arg(pointer.x())));
     const auto isHebrew = [](QChar c) { return c >= u'\u05D0' && c <= u'\u05EA'; };
     int entries = 0;
     for (const QAction* action : menu->actions()) {
