@@ -10,10 +10,10 @@ import warnings
 import pyatspi
 
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
-from xlib import send_delete_window
-from xsession import (art_pixels, button_faults, end, run, start_window_manager,
-                      text_box_menu_faults, wait_for, wait_until_centred_with_frame, window_icons,
-                      windows_named)
+from xlib import Panel, handled_since, send_delete_window
+from xsession import (art_pixels, button_faults, end, free_area, placed, run,
+                      start_window_manager, text_box_menu_faults, wait_for,
+                      wait_until_centred_with_frame, window_icons, windows_named)
 
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
@@ -26,6 +26,12 @@ class WindowTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.addClassCleanup(end, start_window_manager())
+        # A panel takes the top of the screen, as on a desktop: the window centres in the rest.
+        screen = placed("-root")[2:]
+        panel = Panel(screen[0], 100).__enter__()
+        cls.addClassCleanup(panel.__exit__, None, None, None)
+        wait_for(lambda: free_area() == (0, 100, screen[0], screen[1] - 100),
+                 "the window manager to leave the panel out of the free area")
         # No screen reader runs, and the desktop says none is wanted: the program joins the
         # accessibility bus all the same, for one that starts later.
         enabled = run("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
@@ -76,6 +82,7 @@ class WindowTest(unittest.TestCase):
     def test_1_window_maps_centred_with_its_frame_at_its_fixed_size(self):
         top_edge = wait_until_centred_with_frame(self.window, CLIENT)[2]
         self.assertGreater(top_edge, 0)  # a title bar
+        WindowTest.centred = placed("-id", str(self.window))
 
         # Its icon, for the title bar, the task bar and window switchers: at 32 pixels the art
         # itself, and the sizes up to 128 pixels, none larger.
@@ -138,6 +145,11 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(sorted(int(text) for text in numbers), [1, 2, 3, 4, 5, 6])
 
     def test_7_another_run_draws_anew(self):
+        # The first window moved away from the middle, as a user may: it stays there, active
+        # again once the second run ends.
+        run("xdotool", "windowmove", str(self.window), "40", "150")
+        moved = wait_for(lambda: (lambda at: at if at[:2] != self.centred[:2] else None)(
+            placed("-id", str(self.window))), "the window moved")
         # Two runs of the same program draw from the system's entropy, not from one sequence:
         # their first draws are the same by chance once in 5.8e9.
         env = dict(os.environ)
@@ -160,6 +172,10 @@ class WindowTest(unittest.TestCase):
         self.assertNotEqual(wait_for(drawn, "the second run's numbers"), self.first_draw)
         send_delete_window(int(window))
         self.assertEqual(process.wait(timeout=10), 0)
+        wait_for(lambda: run("xdotool", "getactivewindow").strip() == str(self.window),
+                 "the first window active again")
+        handled_since(self.window)
+        self.assertEqual(placed("-id", str(self.window)), moved)
 
     def test_8_closing_the_window_ends_the_program(self):
         send_delete_window(self.window)

@@ -24,6 +24,8 @@ _x.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 _x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 _x.XFlush.argtypes = [ctypes.c_void_p]
 _x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+_x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                               ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
 
 CLIENT_MESSAGE = 33
 MAP_NOTIFY = 19
@@ -93,6 +95,39 @@ class Display:
                     return event
             time.sleep(0.01)
         raise AssertionError(f"timed out waiting for {what}")
+
+
+class Panel:
+    """A panel along the top of the screen, as a desktop's own: a dock window that keeps height
+    pixels for itself (_NET_WM_STRUT_PARTIAL), which the window manager leaves out of the free
+    area it gives others (_NET_WORKAREA). It lasts as long as the object is open."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+
+    def __enter__(self):
+        self.connection = Display().__enter__()
+        display = self.connection
+        self.window = _x.XCreateSimpleWindow(display.display, display.root, 0, 0, self.width,
+                                             self.height, 0, 0, 0)
+        self._set(self.window, "_NET_WM_WINDOW_TYPE", "ATOM",
+                  [display.atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        top = [0, 0, self.height, 0, 0, 0, 0, 0, 0, self.width - 1, 0, 0]
+        self._set(self.window, "_NET_WM_STRUT_PARTIAL", "CARDINAL", top)
+        self._set(self.window, "_NET_WM_STRUT", "CARDINAL", top[:4])
+        _x.XMapWindow(display.display, self.window)
+        _x.XFlush(display.display)
+        return self
+
+    def __exit__(self, *exception):
+        _x.XDestroyWindow(self.connection.display, self.window)
+        _x.XFlush(self.connection.display)
+        self.connection.__exit__(*exception)
+
+    def _set(self, window, name, kind, values):
+        data = (ctypes.c_long * len(values))(*values)
+        _x.XChangeProperty(self.connection.display, window, self.connection.atom(name),
+                           self.connection.atom(kind), 32, 0, data, len(values))
 
 
 def send_delete_window(window):

@@ -122,14 +122,23 @@ def frame_extents(window):
     return tuple(int(value) for value in found.groups()) if found else None
 
 
+def free_area():
+    """The part of the screen that panels leave to windows, as the window manager gives it
+    (_NET_WORKAREA): x, y, width, height; the whole screen where it gives none."""
+    reply = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True, text=True)
+    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", reply.stdout)
+    return tuple(int(value) for value in found.groups()) if found else (0, 0, *placed("-root")[2:])
+
+
 def wait_until_centred_with_frame(window, client, tolerance=1):
-    """Waits for window, of client size, to sit with its frame in the middle of the screen, and
-    returns the frame's extents; fails with where it sits otherwise."""
+    """Waits for window, of client size, to sit with its frame in the middle of the screen's free
+    area, and returns the frame's extents; fails with where it sits otherwise."""
     extents = wait_for(lambda: frame_extents(window), "the frame")
     left, right, top, bottom = extents
-    screen = placed("-root")[2:]
+    area_x, area_y, area_width, area_height = free_area()
     frame = (client[0] + left + right, client[1] + top + bottom)
-    centred = ((screen[0] - frame[0]) // 2 + left, (screen[1] - frame[1]) // 2 + top)
+    centred = (area_x + (area_width - frame[0]) // 2 + left,
+               area_y + (area_height - frame[1]) // 2 + top)
 
     def near_centre():
         x, y, width, height = placed("-id", str(window))
