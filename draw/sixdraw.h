@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Plivarn {
 
@@ -35,6 +36,17 @@ constexpr std::int32_t distinctValueCount(std::int16_t bound)
 constexpr std::int32_t lowestValue(std::int16_t bound)
 {
     return bound >= 1 ? 1 : bound + 1;
+}
+
+// The texts of every number GetRandomInteger(1, bound) can give, from the lowest up: what a
+// draw of bound can show.
+inline std::vector<std::string> possibleNumberTexts(std::int16_t bound)
+{
+    std::vector<std::string> texts;
+    const std::int32_t lowest = lowestValue(bound);
+    for (std::int32_t value = lowest; value < lowest + distinctValueCount(bound); ++value)
+        texts.push_back(numberText(std::int16_t(value)));
+    return texts;
 }
 
 // Six different numbers from GetRandomInteger(1, bound), in the order drawn. A number equal to

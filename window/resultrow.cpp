@@ -38,9 +38,8 @@ QFont ResultRow::fontForBound(std::int16_t bound)
     if (const auto found = m_fontForBound.constFind(key); found != m_fontForBound.constEnd())
         return *found;
     QStringList texts;
-    const std::int32_t lowest = Plivarn::lowestValue(bound);
-    for (std::int32_t value = lowest; value < lowest + Plivarn::distinctValueCount(bound); ++value)
-        texts << QString::fromStdString(Plivarn::numberText(std::int16_t(value)));
+    for (const std::string& text : Plivarn::possibleNumberTexts(bound))
+        texts << QString::fromStdString(text);
     const QFont fitted
         = fittingFont(ResultBox::numberFont(), texts, box->inkSpace().size(), box, scale, m_inks);
     return *m_fontForBound.insert(key, fitted);

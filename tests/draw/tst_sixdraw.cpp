@@ -58,6 +58,8 @@ private slots:
     void drawFromTextReseedsThenDraws();
     void drawFromTextFailsBeforeDrawing_data();
     void drawFromTextFailsBeforeDrawing();
+    void possibleNumbersAreWhatABoundCanDraw_data();
+    void possibleNumbersAreWhatABoundCanDraw();
 };
 
 void TestSixDraw::repeatedDrawReplacesOnlyTheNumberBeingDrawn()
@@ -229,6 +231,35 @@ void TestSixDraw::drawFromTextFailsBeforeDrawing()
     }
     QCOMPARE(source.reseeds(), 1);
     QCOMPARE(source.consumed(), 0u);
+}
+
+void TestSixDraw::possibleNumbersAreWhatABoundCanDraw_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+
+    // Int((bound - 1 + 1) * r + 1) for 0 <= r < 1: 1 to the bound, or from just above it to 1.
+    QTest::newRow("45") << 45 << 1 << 45;
+    QTest::newRow("999") << 999 << 1 << 999;
+    QTest::newRow("1") << 1 << 1 << 1;
+    QTest::newRow("0") << 0 << 1 << 1;
+    QTest::newRow("-5") << -5 << -4 << 1;
+    QTest::newRow("-99, whose lowest is its widest") << -99 << -98 << 1;
+    QTest::newRow("-32768") << -32768 << -32767 << 1;
+    QTest::newRow("32767") << 32767 << 1 << 32767;
+}
+
+void TestSixDraw::possibleNumbersAreWhatABoundCanDraw()
+{
+    QFETCH(int, bound);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+
+    std::vector<std::string> expected;
+    for (int number = lowest; number <= highest; ++number)
+        expected.push_back(std::to_string(number));
+    QVERIFY(possibleNumberTexts(std::int16_t(bound)) == expected);
 }
 
 QTEST_APPLESS_MAIN(TestSixDraw)

@@ -210,6 +210,8 @@ void TestResultBox::aRowsSizeFitsItsBoundsWidestNumber_data()
     for (const int bound : { 10, 100, 1000, 10000 })
         QTest::addRow("%d", bound) << bound;
     QTest::newRow("-99") << -99;
+    // Its lowest number, -10, is its only one of two digits.
+    QTest::newRow("-11") << -11;
 }
 
 // The size a row fits for a bound, the one it shows every draw of the bound at, keeps every number
