@@ -34,7 +34,7 @@ QFont ResultRow::fontForBound(std::int16_t bound)
 {
     const ResultBox* box = m_boxes.front();
     const qreal scale = box->devicePixelRatio();
-    const auto key = std::pair(bound, scale);
+    const auto key = std::pair(bound, std::pair(scale, box->logicalDpiY()));
     if (const auto found = m_fontForBound.constFind(key); found != m_fontForBound.constEnd())
         return *found;
     QStringList texts;

@@ -15,7 +15,8 @@ class ResultBox;
 // The six result boxes as a row that shows a draw: its numbers in draw order, at one size for
 // its bound, the largest at which every number the bound can draw fits a box, so that the row
 // keeps its size from click to click. The size is fitted on the first draw with a bound, for the
-// screen's scale, and kept; the boxes centre their numbers by the ink measured for it.
+// screen's scale and resolution, and kept; the boxes centre their numbers by the ink measured for
+// it.
 class ResultRow {
 public:
     explicit ResultRow(const std::array<ResultBox*, Plivarn::drawSize>& boxes);
@@ -30,5 +31,6 @@ public:
 private:
     std::array<ResultBox*, Plivarn::drawSize> m_boxes;
     InkCache m_inks;
-    QHash<std::pair<std::int16_t, qreal>, QFont> m_fontForBound; // by bound and scale
+    // By bound, scale and the screen's logical resolution, by which points become pixels.
+    QHash<std::pair<std::int16_t, std::pair<qreal, int>>, QFont> m_fontForBound;
 };

@@ -510,8 +510,8 @@ void TestForm1::aBoundKeepsOneSize_data()
     QTest::newRow("negative") << -98 << std::vector { -97, -1, 0, -50, -8, -88 }
                               << std::vector { -1, -2, -3, -4, -5, -6 };
     // Its lowest number, -10, is its only one of two digits.
-    QTest::newRow("negative, lowest widest") << -11 << std::vector { -9, -1, 0, -5, -8, -2 }
-                                             << std::vector { -10, -3, -4, -6, -7, 1 };
+    QTest::newRow("negative, lowest widest")
+        << -11 << std::vector { -9, -1, 0, -5, -8, -2 } << std::vector { -10, -3, -4, -6, -7, 1 };
     QTest::newRow("two digits") << 45 << std::vector { 1, 45, 23, 40, 7, 44 }
                                 << std::vector { 11, 12, 13, 14, 15, 16 };
     QTest::newRow("one digit") << 9 << std::vector { 1, 2, 3, 4, 5, 6 }
