@@ -4,6 +4,7 @@
 #include "boundtext.h"
 #include "controlplaces.h"
 #include "drawannouncement.h"
+#include "latelistener.h"
 #include "pushbutton.h"
 #include "resultbox.h"
 #include "resultrow.h"
@@ -73,6 +74,7 @@ void Form1::createControls()
     m_row = std::make_unique<ResultRow>(
         std::array { Label1, Label2, Label3, Label4, Label5, Label6 });
     m_announcement = new DrawAnnouncement(this);
+    new LateListener(this);
 
     Label7->setBuddy(Text1); // names Text1 for screen readers
     connect(Command1, &PushButton::clicked, this, &Form1::dispatchClick);

@@ -106,6 +106,7 @@ private slots:
     void screenReadersCanNameEveryControl();
     void screenReadersReadTheBoundWhole();
     void eachDrawIsAnnouncedOnce();
+    void aScreenReaderListeningLateHearsTheActiveWindowAndFocus();
     void assistiveTechnologySetsTheBound_data();
     void assistiveTechnologySetsTheBound();
     void textBoxMenuIsHebrew();
@@ -827,6 +828,48 @@ void TestForm1::eachDrawIsAnnouncedOnce()
     QCOMPARE(announced(), expected);
     QVERIFY(announcement->isVisible());
     QVERIFY(!notification->state().invisible);
+}
+
+namespace {
+
+// What assistive technology is told of the window's activation and focus, as a bridge receives
+// it: "active: <object>" and "focus: <object>".
+QStringList& toldOfActivation()
+{
+    static QStringList events;
+    return events;
+}
+
+void hearActivation(QAccessibleEvent* event)
+{
+    const QString name = event->object()->objectName();
+    if (event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+        toldOfActivation() << u"active: "_s + event->object()->metaObject()->className();
+    else if (event->type() == QAccessible::Focus)
+        toldOfActivation() << u"focus: "_s + name;
+}
+
+} // namespace
+
+// Accessibility turned on after the window was activated, as when Qt joins the accessibility bus
+// late on a busy machine: the screen reader is told then which window is active and what has the
+// focus, and as a window, as other programs' are.
+void TestForm1::aScreenReaderListeningLateHearsTheActiveWindowAndFocus()
+{
+    QVERIFY(m_form->isActiveWindow());
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_form.get())->role(), QAccessible::Window);
+    toldOfActivation().clear();
+    QPlatformAccessibility* platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(hearActivation);
+    const auto restore = qScopeGuard([&] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    });
+    platform->setActive(true);
+    QTRY_COMPARE(toldOfActivation(), (QStringList { u"active: Form1"_s, u"focus: Text1"_s }));
 }
 
 // Tools that type for people (on-screen keyboards, voice control, scripts) set the bound
