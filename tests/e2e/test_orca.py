@@ -7,6 +7,7 @@ process namespace of its own, where it sees no other."""
 
 import os
 import re
+import select
 import subprocess
 import tempfile
 import threading
@@ -21,6 +22,8 @@ from xsession import start_window_manager, wait_for
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 BINARY = os.environ["PLIVARN_BINARY"]
+LOGS = os.environ.get("PLIVARN_TEST_LOGS", tempfile.gettempdir())
+HERE = os.path.dirname(os.path.abspath(__file__))
 TOO_FEW_NUMBERS = ("עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\n"
                    "יש להקליד 6 ומעלה, או \u200e-5 ומטה.")
 
@@ -75,16 +78,18 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
 
 
-class OrcaTest(unittest.TestCase):
-    """One session, step by step; the tests run in the order of their names."""
+class OrcaSession(unittest.TestCase):
+    """Orca, listening under a window manager; what it says, and the programs a test starts."""
 
     @classmethod
-    def setUpClass(cls):
+    def start_orca(cls):
         # Class cleanups run even where setting up fails half-way.
         cls.work = tempfile.TemporaryDirectory()
         cls.addClassCleanup(cls.work.cleanup)
         work = cls.work.name
-        cls.log = DebugLog(os.path.join(work, "orca.log"))
+        # Orca's log, kept in the build's folder, where a failed run leaves it.
+        cls.log_path = os.path.join(LOGS, f"orca-{cls.__name__}.log")
+        cls.log = DebugLog(cls.log_path)
         cls.addClassCleanup(cls.log.close)
         cls.processes = []
         cls.addClassCleanup(cls.stop_all)
@@ -112,11 +117,12 @@ class OrcaTest(unittest.TestCase):
         # when a user starts the one, then the other.
         wait_for(lambda: "ORCA: Starting registry" in cls.log.text(), "Orca to take events")
 
-        program_env = dict(os.environ)
+    @staticmethod
+    def program_environment(**changes):
+        env = dict(os.environ, **changes)
         for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-            program_env.pop(variable, None)
-        cls.program = cls.start([BINARY], env=program_env)
-        wait_for(cls.active_window_is_plivarn, "the program's window, active")
+            env.pop(variable, None)
+        return env
 
     @classmethod
     def stop_all(cls):
@@ -156,7 +162,7 @@ class OrcaTest(unittest.TestCase):
             told = re.findall(r"EVENT MANAGER: ((?:window:\S+|object:state-changed:focused) .*)",
                               cls.log.text())
             raise AssertionError(f"{error}; it said: {cls.said()[-12:]}; "
-                                 f"it was told: {told[-8:]}") from None
+                                 f"it was told: {told[-8:]}; its log: {cls.log_path}") from None
 
     def hear_after(self, count, condition, what):
         """The first utterance, after the first count, that satisfies condition."""
@@ -171,6 +177,17 @@ class OrcaTest(unittest.TestCase):
         boxes = pyatspi.findAllDescendants(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
                                            and node.description.startswith("תוצאה"))
         return [box.name for box in sorted(boxes, key=lambda node: node.description)]
+
+
+
+class OrcaTest(OrcaSession):
+    """One session, step by step; the tests run in the order of their names."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.start_orca()
+        cls.program = cls.start([BINARY], env=cls.program_environment())
+        wait_for(cls.active_window_is_plivarn, "the program's window, active")
 
     def test_1_the_bound_is_read_whole_at_start(self):
         # The text box has the focus, its text selected.
@@ -206,6 +223,49 @@ class OrcaTest(unittest.TestCase):
         key("Return")
         wait_for(self.active_window_is_plivarn, "the message box to close")
         self.assertIsNone(self.program.poll())
+
+
+class LateToTheBusTest(OrcaSession):
+    """The program joins the accessibility bus only after its window is active, as Qt does on a
+    busy machine, where the bus answers late: here, started where its session bus knows no
+    accessibility bus yet, which is made known once the window is active. Nor does the X server
+    name one (at-spi-bus-launcher's AT_SPI_BUS on the root window, which Qt 6.4 reads at start):
+    that property is taken off the session's own X server first."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.start_orca()
+
+    def test_the_window_is_read_once_the_program_joins(self):
+        subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], check=True, timeout=60)
+        # A session bus of the program's own, where org.a11y.Bus is not yet.
+        address = f"unix:path={self.work.name}/session-bus"
+        bus = self.start_reading(["dbus-daemon", "--session", "--nofork", f"--address={address}",
+                                  "--print-address=1"])
+        self.read_line(bus, "the program's session bus")
+        self.start([BINARY], env=self.program_environment(DBUS_SESSION_BUS_ADDRESS=address))
+        wait_for(self.active_window_is_plivarn, "the program's window, active")
+        count = len(self.said())
+
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
+                                "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               capture_output=True, text=True, check=True, timeout=60)
+        name = self.start_reading([os.path.join(HERE, "a11y-bus-name"), reply.stdout.strip()],
+                                  env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address))
+        self.assertEqual(self.read_line(name, "org.a11y.Bus on the program's bus"), "ready")
+        self.hear_after(count, lambda line: line == "מספרים בין 1 ל text.", "the text box's name")
+
+    @classmethod
+    def start_reading(cls, command, env=None):
+        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        cls.processes.append(process)
+        return process
+
+    @staticmethod
+    def read_line(process, what):
+        wait_for(lambda: select.select([process.stdout], [], [], 0)[0], what)
+        return process.stdout.readline().strip()
 
 
 if __name__ == "__main__":
