@@ -119,6 +119,16 @@ QString helpText(const QString& program)
             "any Qt program.\n");
 }
 
+QString textForMessageBox(const QString& text)
+{
+    QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
+    for (QString& paragraph : paragraphs) {
+        if (!paragraph.startsWith(u' '))
+            paragraph.replace(u'\n', u' ');
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 QString versionText()
 {
     return QStringLiteral("plivarn " PLIVARN_VERSION_TEXT "\n");

@@ -28,6 +28,10 @@ CommandLine readCommandLine(const QStringList& arguments, OptionConventions conv
 QString helpText(const QString& program);
 QString versionText();
 
+// text as a message box shows it, which wraps lines itself: each paragraph on one line, but for
+// a list of options, whose lines start with a blank.
+QString textForMessageBox(const QString& text);
+
 // How the platform's users write options (linux/, windows/).
 OptionConventions platformConventions();
 

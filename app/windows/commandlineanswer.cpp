@@ -47,24 +47,12 @@ bool writeToParentConsole(const QString& text)
     return written;
 }
 
-// The text for a message box, which wraps lines itself: each paragraph on one line, but for the
-// list of options, whose lines start with a blank.
-QString reflowed(const QString& text)
-{
-    QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
-    for (QString& paragraph : paragraphs) {
-        if (!paragraph.startsWith(u' '))
-            paragraph.replace(u'\n', u' ');
-    }
-    return paragraphs.join(QStringLiteral("\n\n"));
-}
-
 void show(const QString& text)
 {
     if (writeToStandardOutput(text) || writeToParentConsole(text))
         return;
     // Started from Explorer or a shortcut: nowhere to print to.
-    const std::wstring wide = windowsText(reflowed(text));
+    const std::wstring wide = windowsText(textForMessageBox(text));
     MessageBoxW(nullptr, wide.c_str(), L"Plivarn", MB_OK | MB_ICONINFORMATION);
 }
 

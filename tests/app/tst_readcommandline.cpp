@@ -5,6 +5,8 @@
 Q_DECLARE_METATYPE(CommandLine::Request)
 Q_DECLARE_METATYPE(OptionConventions)
 
+using namespace Qt::StringLiterals;
+
 // What each platform's users may type, and what the program makes of it.
 class TestReadCommandLine : public QObject {
     Q_OBJECT
@@ -14,6 +16,7 @@ private slots:
     void requests();
     void qtOptions_data();
     void qtOptions();
+    void helpInAMessageBox();
 };
 
 void TestReadCommandLine::requests_data()
@@ -124,6 +127,25 @@ void TestReadCommandLine::qtOptions()
     for (const qsizetype position : read.qtArguments)
         readForQt << arguments.at(position);
     QCOMPARE(readForQt, toQt);
+}
+
+// Where there is no console (Windows, started from a shortcut): the box wraps the paragraphs,
+// and the options stay one to a line.
+void TestReadCommandLine::helpInAMessageBox()
+{
+    QCOMPARE(textForMessageBox(helpText(u"Plivarn.exe"_s)),
+        u"Usage: Plivarn.exe [--help | --version]\n"
+        "\n"
+        "Opens a window that draws six different random whole numbers between 1 and a bound, as "
+        "for a lottery ticket. Everything happens in the window: the program has no options, "
+        "reads no files or settings and writes nothing.\n"
+        "\n"
+        "  -h, --help  show this help and exit\n"
+        "  --version   show the version and exit\n"
+        "\n"
+        "Qt's standard options, such as -style, -platform and -session, are taken as in any Qt "
+        "program."_s);
+    QCOMPARE(textForMessageBox(versionText()), versionText().trimmed());
 }
 
 QTEST_GUILESS_MAIN(TestReadCommandLine)

@@ -4,6 +4,7 @@ scripts/wine-run --session, which gives it an X server and a Wine prefix of its 
 
 import os
 import pty
+import re
 import select
 import subprocess
 import unittest
@@ -19,6 +20,19 @@ from xsession import (art_pixels, button_faults, end, placed, run, start_window_
 
 PROGRAM = os.environ["PLIVARN_EXE"]
 VERSION = build_facts(os.environ["PLIVARN_BUILD"])["version"]
+# The help, whole, as a console shows it.
+HELP = """Usage: Plivarn.exe [--help | --version]
+
+Opens a window that draws six different random whole numbers between 1 and a
+bound, as for a lottery ticket. Everything happens in the window: the program
+has no options, reads no files or settings and writes nothing.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt's standard options, such as -style, -platform and -session, are taken as in
+any Qt program.
+"""
 
 
 def setUpModule():
@@ -43,12 +57,13 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 0)
                 self.assertTrue(result.stdout.startswith(b"Usage: Plivarn.exe"), result.stdout)
 
-    def test_help_from_a_console_is_written_there(self):
-        # Started from the Command Prompt in a console (Wine's, on a terminal): the help goes to
-        # the console, and the program ends, with no message box to wait for.
+    def on_a_terminal(self, *command):
+        """What command writes to Wine's console on a terminal, once it ends, as the terminal
+        shows it: Wine's cursor controls taken out, lines ended by newlines. Fails where a
+        message box shows instead."""
         master, terminal = pty.openpty()
-        process = subprocess.Popen(["wine", "cmd", "/c", PROGRAM, "--help"], stdin=terminal,
-                                   stdout=terminal, stderr=terminal, close_fds=True)
+        process = subprocess.Popen(["wine", *command], stdin=terminal, stdout=terminal,
+                                   stderr=terminal, close_fds=True)
         os.close(terminal)
         self.addCleanup(end, process)
         written = b""
@@ -61,9 +76,25 @@ class CommandLineTest(unittest.TestCase):
                 break
             written += chunk
         os.close(master)
+        self.assertEqual(windows_named("Plivarn"), [], "a message box instead of the console")
         self.assertEqual(process.wait(timeout=60), 0)
-        self.assertIn(b"Usage: Plivarn.exe [--help | --version]", written)
-        self.assertIn(b"--version   show the version and exit", written)
+        return re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]", b"", written).replace(b"\r", b"").decode()
+
+    def test_help_from_a_console_is_written_there(self):
+        # Started from the Command Prompt in a console (Wine's, on a terminal), its output handed
+        # on: the help goes to the console, and the program ends, with no message box to wait for.
+        written = self.on_a_terminal("cmd", "/c", PROGRAM, "--help")
+        self.assertTrue(written.startswith(HELP), written)
+
+    def test_help_typed_at_the_command_prompt_is_written_to_its_console(self):
+        # As the Command Prompt starts a program for the Windows subsystem whose name is typed:
+        # with no standard output of its own (Wine's cmd hands its own on; its start /wait does
+        # not), so that the program writes to the console of the program that started it. The
+        # prompt does not wait for such a program on Windows: the help starts on a line of its
+        # own. Only a real Windows shows the prompt and the help interleaved as a user sees them.
+        program = run("winepath", "--windows", PROGRAM).strip()  # start reads /... as options
+        written = self.on_a_terminal("cmd", "/c", "start", "/wait", program, "--help")
+        self.assertTrue(written.startswith("\n" + HELP), written)
 
     def test_help_without_standard_output_is_shown_in_a_message_box(self):
         # Closed, as for a program started from Explorer or a shortcut.
