@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 // A number's ink as measured, against the pixels that painting it as a box does touches: minus
@@ -88,9 +90,21 @@ void TestInkMeasure::inkIsWhatPaintingTouches()
     font.setPointSizeF(30);
     const QImage device = deviceAt(dotsPerInch);
     const QRect painted = paintedInk(font, text, dotsPerInch, ratio);
-    const QRectF expected(QPointF(painted.topLeft()) / ratio, QSizeF(painted.size()) / ratio);
-    QCOMPARE(m_inks.ink(font, text, &device, ratio), expected);
-    QCOMPARE(inkRect(font, text, &device, ratio), expected);
+    // Exact at a whole ratio. At a fractional one, where text engines place glyphs differently
+    // for every start (Windows' by a device pixel), to a device pixel.
+    const qreal tolerance = ratio == std::floor(ratio) ? 0 : 1;
+    for (const QRectF& measured :
+        { m_inks.ink(font, text, &device, ratio), inkRect(font, text, &device, ratio) }) {
+        const QRectF inPixels(measured.topLeft() * ratio, measured.size() * ratio);
+        const QRectF expected(painted);
+        const std::array edges { inPixels.left() - expected.left(), inPixels.top() - expected.top(),
+            inPixels.right() - expected.right(), inPixels.bottom() - expected.bottom() };
+        QString found;
+        QDebug(&found) << "measured" << inPixels << "painted" << expected;
+        QVERIFY2(
+            std::ranges::all_of(edges, [&](qreal edge) { return std::abs(edge) <= tolerance; }),
+            qPrintable(found));
+    }
 }
 
 QTEST_MAIN(TestInkMeasure)
