@@ -1,11 +1,12 @@
 #include "carriedfont.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QStringList>
 
 void addCarriedDavid()
 {
-    const QString resolved = QFontInfo(QFont(QStringLiteral("David"))).family();
-    if (!resolved.startsWith(QStringLiteral("David")))
+    // By the families there are, not by what "David" resolves to: a font that Windows substitutes
+    // for "David" answers by that name.
+    if (!QFontDatabase::families().contains(QStringLiteral("David CLM")))
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DavidCLM-Medium.otf"));
 }
