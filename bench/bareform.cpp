@@ -24,7 +24,7 @@ BareForm::BareForm(QWidget* parent)
     button->setObjectName(QStringLiteral("Command1"));
     connect(button, &QPushButton::clicked, this, &BareForm::showNumbers);
     auto* credit = new QLabel(QStringLiteral("נבנה ע\"י Tamsivor"), this);
-    credit->setFrameStyle(QFrame::Box | QFrame::Plain);
+    credit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     const std::array<QWidget*, controlPlaces.size()> controls { m_boxes[0], m_boxes[1], m_boxes[2],
         m_boxes[3], m_boxes[4], m_boxes[5], text, label, button, credit };
