@@ -2,6 +2,33 @@
 #
 #     . "$(dirname "$0")/lib.sh"
 
+# fail <message>: says what went wrong, as the running script, and ends it.
+fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# cache_folder: where what is made once per machine is kept (the Windows Qt's package, Wine's
+# prefixes, the Debian 12 chroot): PLIVARN_CACHE_DIR, by default the user's cache folder's
+# plivarn/.
+cache_folder() {
+    printf '%s\n' "${PLIVARN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/plivarn}"
+}
+
+# require_committed <what the last commit is for>: fails where the working tree differs from its
+# last commit, which a second build or a newcomer takes.
+require_committed() {
+    [ -z "$(git status --porcelain --untracked-files=no)" ] ||
+        fail "the working tree differs from its last commit, $1"
+}
+
+# package_release: builds the release preset and its Debian package, in build/release.
+package_release() {
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+    (cd build/release && cpack -G DEB >/dev/null)
+}
+
 # build_fact <build folder> <name>: a fact of a configured build, from the build-facts file that
 # CMake writes there (cmake/BuildFacts.cmake).
 build_fact() {
@@ -124,7 +151,7 @@ build_elsewhere() {
     (
         cd "$folder"
         umask 077
-        env HOME="$home" PLIVARN_CACHE_DIR="${PLIVARN_CACHE_DIR:-$HOME/.cache/plivarn}" \
+        env HOME="$home" PLIVARN_CACHE_DIR="$(cache_folder)" \
             TZ=Pacific/Kiritimati LANG=C.UTF-8 LC_ALL=C.UTF-8 USER=someone \
             "$@" bash -c "$command"
     ) || status=$?
