@@ -24,74 +24,84 @@ void TestCommandLine::answers_data()
     QTest::addColumn<bool>("onStandardOutput");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR, empty, or none at all
 
     const QString none;
     QTest::newRow("--help without a display")
         << QStringList { "--help" } << none << none << 0 << true << 11
-        << "Usage: plivarn [--help | --version]";
+        << "Usage: plivarn [--help | --version]" << true;
     QTest::newRow("-h, as QCommandLineParser takes it")
         << QStringList { "-h" } << none << none << 0 << true << 11
-        << "Usage: plivarn [--help | --version]";
-    QTest::newRow("--version without a display") << QStringList { "--version" } << none << none << 0
-                                                 << true << 1 << "plivarn " PLIVARN_VERSION_TEXT;
+        << "Usage: plivarn [--help | --version]" << true;
+    QTest::newRow("--version without a display")
+        << QStringList { "--version" } << none << none << 0 << true << 1
+        << "plivarn " PLIVARN_VERSION_TEXT << true;
     QTest::newRow("unknown option")
         << QStringList { "--frobnicate" } << none << none << 2 << false << 1
-        << "plivarn: unknown option '--frobnicate' (try 'plivarn --help')";
+        << "plivarn: unknown option '--frobnicate' (try 'plivarn --help')" << true;
     QTest::newRow("-v") << QStringList { "-v" } << none << none << 2 << false << 1
-                        << "plivarn: unknown option '-v' (try 'plivarn --help')";
+                        << "plivarn: unknown option '-v' (try 'plivarn --help')" << true;
     QTest::newRow("Qt's option without its value")
         << QStringList { "-style" } << none << none << 2 << false << 1
-        << "plivarn: option '-style' needs a value (try 'plivarn --help')";
+        << "plivarn: option '-style' needs a value (try 'plivarn --help')" << true;
     QTest::newRow("Qt's option as Qt does not spell it")
         << QStringList { "-platform=xcb" } << none << none << 2 << false << 1
-        << "plivarn: unknown option '-platform=xcb' (try 'plivarn --help')";
+        << "plivarn: unknown option '-platform=xcb' (try 'plivarn --help')" << true;
     QTest::newRow("--help beside Qt's options")
         << QStringList { "-style", "Fusion", "--help" } << none << none << 0 << true << 11
-        << "Usage: plivarn [--help | --version]";
+        << "Usage: plivarn [--help | --version]" << true;
     QTest::newRow("an argument") << QStringList { "45" } << none << none << 2 << false << 1
-                                 << "plivarn: unexpected argument '45' (try 'plivarn --help')";
+                                 << "plivarn: unexpected argument '45' (try 'plivarn --help')"
+                                 << true;
     QTest::newRow("--help with more")
         << QStringList { "--help", "--version" } << none << none << 2 << false << 1
-        << "plivarn: unexpected argument '--version' (try 'plivarn --help')";
+        << "plivarn: unexpected argument '--version' (try 'plivarn --help')" << true;
     // %1: the runtime folder the test gives, where no compositor is.
     QTest::newRow("no display")
         << QStringList {} << none << none << 1 << false << 1
         << "plivarn: no display could be opened: no X display: DISPLAY is not set; no Wayland "
-           "compositor at \"%1/wayland-0\"";
+           "compositor at \"%1/wayland-0\""
+        << true;
     QTest::newRow("a display that is not there")
         << QStringList {} << ":99.7" << none << 1 << false << 1
         << "plivarn: no display could be opened: no X server at display \":99.7\"; no Wayland "
-           "compositor at \"%1/wayland-0\"";
+           "compositor at \"%1/wayland-0\""
+        << true;
     QTest::newRow("a display name that is no name")
         << QStringList {} << "garbage" << none << 1 << false << 1
         << "plivarn: no display could be opened: no X server at display \"garbage\"; no Wayland "
-           "compositor at \"%1/wayland-0\"";
+           "compositor at \"%1/wayland-0\""
+        << true;
     QTest::newRow("Wayland without a compositor")
         << QStringList {} << none << "wayland" << 1 << false << 1
-        << "plivarn: no display could be opened: no Wayland compositor at \"%1/wayland-0\"";
+        << "plivarn: no display could be opened: no Wayland compositor at \"%1/wayland-0\"" << true;
     QTest::newRow("Wayland by Qt's option, without a compositor")
         << QStringList { "-platform", "wayland" } << ":99.7"
         << "xcb" << 1 << false << 1
-        << "plivarn: no display could be opened: no Wayland compositor at \"%1/wayland-0\"";
+        << "plivarn: no display could be opened: no Wayland compositor at \"%1/wayland-0\"" << true;
     // Qt goes on without a screen there, and aborts as the window shows.
     QTest::newRow("linuxfb without a framebuffer")
         << QStringList {} << none << "linuxfb:fb=/nonexistent/fb0" << 1 << false << 1
-        << "plivarn: no display could be opened: the Qt platform \"linuxfb\" found no screen";
+        << "plivarn: no display could be opened: the Qt platform \"linuxfb\" found no screen"
+        << true;
     QTest::newRow("linuxfb by Qt's option, without a framebuffer")
         << QStringList { "--platform", "linuxfb:fb=/nonexistent/fb0" } << none << none << 1 << false
-        << 1 << "plivarn: no display could be opened: the Qt platform \"linuxfb\" found no screen";
+        << 1 << "plivarn: no display could be opened: the Qt platform \"linuxfb\" found no screen"
+        << true;
     QTest::newRow("a platform Qt has no plugin for")
         << QStringList {} << none << "nosuch" << 1 << false << 1
-        << "plivarn: no display could be opened: no Qt platform plugin \"nosuch\"";
+        << "plivarn: no display could be opened: no Qt platform plugin \"nosuch\"" << true;
     // As started from su, ssh or cron: no runtime folder, which Wayland's library needs.
     QTest::newRow("no display, no runtime folder")
         << QStringList {} << none << none << 1 << false << 1
         << "plivarn: no display could be opened: no X display: DISPLAY is not set; no Wayland "
-           "compositor: XDG_RUNTIME_DIR is not set";
+           "compositor: XDG_RUNTIME_DIR is not set"
+        << false;
     QTest::newRow("Wayland, no runtime folder")
         << QStringList {} << none << "wayland" << 1 << false << 1
         << "plivarn: no display could be opened: no Wayland compositor: XDG_RUNTIME_DIR is not "
-           "set";
+           "set"
+        << false;
 }
 
 void TestCommandLine::answers()
@@ -103,13 +113,14 @@ void TestCommandLine::answers()
     QFETCH(bool, onStandardOutput);
     QFETCH(int, lines);
     QFETCH(QString, firstLine);
+    QFETCH(bool, runtimeFolder);
 
     QTemporaryDir runtimeDir; // an empty XDG_RUNTIME_DIR: no Wayland compositor to be found
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
         { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" })
         environment.remove(QString::fromLatin1(name));
-    if (!QString::fromLatin1(QTest::currentDataTag()).contains(u"no runtime folder"))
+    if (runtimeFolder)
         environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);

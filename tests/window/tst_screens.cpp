@@ -78,8 +78,12 @@ void TestScreens::numbersStayWholeFromScreenToScreen()
     QFETCH(QList<int>, screens);
 
     Form1 form;
-    form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(bound);
+    auto* text = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY2(text && button, "the window has no Text1 or no Command1");
+    text->setText(bound);
     const QList<ResultBox*> boxes = form.findChildren<ResultBox*>();
+    QCOMPARE(boxes.size(), 6);
     const int lowest = std::min(1, bound.toInt() + 1);
     const int highest = std::max(1, bound.toInt());
     for (const int index : screens) {
@@ -94,7 +98,7 @@ void TestScreens::numbersStayWholeFromScreenToScreen()
         // A draw sets the row's size for the bound on this screen; every number the bound can
         // draw is then shown at it, six at a time, as draws show them.
         const QImage before = windowPixels(form);
-        form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        button->click();
         QVERIFY(windowPixels(form) != before);
         for (ResultBox* box : boxes)
             box->clear();
