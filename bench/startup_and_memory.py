@@ -13,15 +13,14 @@ import argparse
 import os
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from buildfacts import build_facts  # noqa: E402
-from layout import BUTTON_CENTRE  # noqa: E402
-from xlib import Display  # noqa: E402
-from xsession import window_pixels  # noqa: E402
+# The end-to-end tests' helpers, which run-in-session puts within reach (PYTHONPATH).
+from buildfacts import build_facts
+from layout import BUTTON_CENTRE
+from xlib import Display
+from xsession import window_pixels
 
 def peak_resident_kib(pid):
     with open(f"/proc/{pid}/status", encoding="utf-8") as status:

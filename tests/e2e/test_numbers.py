@@ -9,14 +9,11 @@ import math
 import os
 import subprocess
 import unittest
-import warnings
 
-import pyatspi
+import atspi
 
 from layout import BOXES, BUTTON_CENTRE
 from xsession import end, run, wait_for, windows_named
-
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 BINARY = os.environ["PLIVARN_BINARY"]
 RATIOS = (1, 1.25, 1.5, 2)
@@ -113,14 +110,10 @@ class NumbersTest(unittest.TestCase):
 
     def check_program(self, process, ratio):
         window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
-        app = wait_for(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
-                                     if app is not None and app.get_process_id() == process.pid),
-                                    None), "the program on the accessibility bus")
-        boxes = sorted(pyatspi.findAllDescendants(
-            app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
-            and node.description.startswith("תוצאה")), key=lambda node: node.description)
-        text_box = pyatspi.findAllDescendants(
-            app, lambda node: node.getRole() == pyatspi.ROLE_TEXT)[0].queryEditableText()
+        app = wait_for(lambda: atspi.application(pid=process.pid),
+                       "the program on the accessibility bus")
+        boxes = atspi.result_boxes(app)
+        text_box = atspi.text_box(app).queryEditableText()
         found = []
         for bound in BOUNDS:
             self.assertTrue(text_box.setTextContents(bound))

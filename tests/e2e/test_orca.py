@@ -13,13 +13,10 @@ import tempfile
 import threading
 import tty
 import unittest
-import warnings
 
-import pyatspi
+import atspi
 
 from xsession import start_window_manager, wait_for
-
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 BINARY = os.environ["PLIVARN_BINARY"]
 LOGS = os.environ.get("PLIVARN_TEST_LOGS", tempfile.gettempdir())
@@ -173,10 +170,7 @@ class OrcaSession(unittest.TestCase):
     @staticmethod
     def shown_numbers():
         """The result boxes' texts, as the accessibility bus has them."""
-        app = next(app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Plivarn")
-        boxes = pyatspi.findAllDescendants(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
-                                           and node.description.startswith("תוצאה"))
-        return [box.name for box in sorted(boxes, key=lambda node: node.description)]
+        return atspi.shown_numbers(atspi.application())
 
 
 

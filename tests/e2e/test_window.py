@@ -5,17 +5,15 @@ accessibility tree."""
 import os
 import subprocess
 import unittest
-import warnings
 
+import atspi
 import pyatspi
 
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
 from xlib import Panel, handled_since, send_delete_window
-from xsession import (art_pixels, button_faults, end, free_area, placed, run,
+from xsession import (art_pixels, button_faults, click, end, free_area, placed, run, set_bound,
                       start_window_manager, text_box_menu_faults, wait_for,
                       wait_until_centred_with_frame, window_icons, windows_named)
-
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 BINARY = os.environ["PLIVARN_BINARY"]
 
@@ -44,36 +42,21 @@ class WindowTest(unittest.TestCase):
         cls.process = subprocess.Popen([BINARY], env=env)
         cls.addClassCleanup(end, cls.process)
         cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
-        cls.app = wait_for(cls.find_application, "the program on the accessibility bus")
+        cls.app = wait_for(atspi.application, "the program on the accessibility bus")
 
-    @staticmethod
-    def find_application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == "Plivarn":
-                return app
-        return None
-
-    def find(self, predicate):
-        return pyatspi.findAllDescendants(self.app, predicate)
-
-    def result_boxes(self):
-        boxes = self.find(lambda node: node.getRole() == pyatspi.ROLE_LABEL
-                          and node.description.startswith("תוצאה"))
-        self.assertEqual(len(boxes), 6)
-        return sorted(boxes, key=lambda node: node.description)
+    def find(self, role, predicate=lambda node: True):
+        return atspi.find(self.app, role, predicate)
 
     def shown_numbers(self):
-        return [box.name for box in self.result_boxes()]
+        shown = atspi.shown_numbers(self.app)
+        self.assertEqual(len(shown), 6)
+        return shown
 
     def click(self, x, y):
-        run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click", "1")
+        click(self.window, x, y)
 
     def set_bound(self, text):
-        self.click(*TEXT_CENTRE)
-        run("xdotool", "key", "ctrl+a", "BackSpace")
-        if text:
-            run("xdotool", "type", text)
+        set_bound(self.window, text)
 
     def wait_for_numbers(self, changed_from):
         return wait_for(lambda: (lambda shown: shown if shown != changed_from and all(shown)
@@ -96,16 +79,16 @@ class WindowTest(unittest.TestCase):
 
     def test_2_every_control_has_a_name(self):
         self.assertEqual(self.shown_numbers(), [""] * 6)
-        buttons = self.find(lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        buttons = self.find(pyatspi.ROLE_PUSH_BUTTON)
         self.assertEqual([button.name for button in buttons], ["בחר"])
-        texts = self.find(lambda node: node.getRole() == pyatspi.ROLE_TEXT)
+        texts = self.find(pyatspi.ROLE_TEXT)
         self.assertEqual([text.name for text in texts], ["מספרים בין 1 ל"])
         self.assertEqual(texts[0].queryText().getText(0, -1), "45")
 
     def test_3_typing_at_start_replaces_the_bound(self):
         # The focus is in the text box and its text selected, as the window opens.
         run("xdotool", "type", "--window", str(self.window), "7")
-        text = self.find(lambda node: node.getRole() == pyatspi.ROLE_TEXT)[0].queryText()
+        text = atspi.text_box(self.app).queryText()
         wait_for(lambda: text.getText(0, -1) == "7", "the typed bound")
         run("xdotool", "key", "ctrl+a", "BackSpace")
         run("xdotool", "type", "45")
@@ -127,8 +110,8 @@ class WindowTest(unittest.TestCase):
         self.click(*BUTTON_CENTRE)
         wait_for(lambda: len(windows_named("Plivarn")) == 2, "the message box")
         # Its button, found by a screen reader's reading, judged from the screen.
-        ok = wait_for(lambda: self.find(lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                                        and node.name == "אישור"), "the message's button")[0]
+        ok = wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, lambda node: node.name == "אישור"),
+                      "the message's button")[0]
         extents = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.assertEqual(button_faults(extents.x, extents.y, extents.width, extents.height), [])
         run("xdotool", "key", "Return")
@@ -137,9 +120,9 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.shown_numbers(), before)
 
         # Set as on-screen keyboards and voice control set it, through the accessibility bus.
-        texts = self.find(lambda node: node.getRole() == pyatspi.ROLE_TEXT)
-        self.assertTrue(texts[0].queryEditableText().setTextContents("6"))
-        self.assertEqual(texts[0].queryText().getText(0, -1), "6")
+        text_box = atspi.text_box(self.app)
+        self.assertTrue(text_box.queryEditableText().setTextContents("6"))
+        self.assertEqual(text_box.queryText().getText(0, -1), "6")
         self.click(*BUTTON_CENTRE)
         numbers = self.wait_for_numbers(before)
         self.assertEqual(sorted(int(text) for text in numbers), [1, 2, 3, 4, 5, 6])
@@ -158,16 +141,12 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(end, process)
         window = wait_for(lambda: [w for w in windows_named("Plivarn") if int(w) != self.window],
                           "the second run's window")[0]
-        app = wait_for(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
-                                     if app is not None and app.name == "Plivarn"
-                                     and app.get_process_id() == process.pid), None),
+        app = wait_for(lambda: atspi.application(pid=process.pid),
                        "the second run on the accessibility bus")
-        run("xdotool", "mousemove", "--window", window, *map(str, BUTTON_CENTRE), "click", "1")
+        click(window, *BUTTON_CENTRE)
 
         def drawn():
-            boxes = pyatspi.findAllDescendants(app, lambda node: node.getRole() == pyatspi.ROLE_LABEL
-                                               and node.description.startswith("תוצאה"))
-            names = [box.name for box in sorted(boxes, key=lambda node: node.description)]
+            names = atspi.shown_numbers(app)
             return names if len(names) == 6 and all(names) else None
         self.assertNotEqual(wait_for(drawn, "the second run's numbers"), self.first_draw)
         send_delete_window(int(window))

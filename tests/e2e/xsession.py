@@ -59,18 +59,47 @@ def art_pixels():
     return [rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2] for i in range(0, len(rgb), 3)]
 
 
+def click(window, x, y):
+    """A click of the mouse's first button at x, y in window."""
+    run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+
+def set_bound(window, text):
+    """The bound typed into the text box of window, as a user replaces it."""
+    from layout import TEXT_CENTRE
+    click(window, *TEXT_CENTRE)
+    run("xdotool", "key", "ctrl+a", "BackSpace")
+    if text:
+        run("xdotool", "type", text)
+
+
 def window_pixels(window):
     """What window shows, as raw pixels."""
     return subprocess.run(["import", "-window", str(window), "rgb:-"], check=True,
                           capture_output=True).stdout
 
 
-def settled_pixels(window):
-    """What window shows, once two screenshots in a row agree: painted, not in the midst of it."""
-    last = window_pixels(window)
-    while (now := window_pixels(window)) != last:
+def window_gray(window):
+    """What window shows, as 8-bit grey pixels, a row after another."""
+    return subprocess.run(["import", "-window", str(window), "-colorspace", "Gray", "-depth", "8",
+                           "gray:-"], check=True, capture_output=True).stdout
+
+
+def settled(shoot, what, timeout=TIMEOUT):
+    """shoot()'s screenshot once two in a row agree: painted, not in the midst of it. Fails if
+    what it shows of what keeps changing for timeout seconds."""
+    deadline = time.monotonic() + timeout
+    last = shoot()
+    while (now := shoot()) != last:
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what} to stop changing")
         last = now
     return now
+
+
+def settled_pixels(window):
+    """What window shows, as raw pixels, once it has painted."""
+    return settled(lambda: window_pixels(window), f"window {window}")
 
 
 def start_window_manager():
@@ -212,12 +241,7 @@ def menu_entries(window):
     menu's width. Judged from the pixels inside the menu's frame; separators are not entries."""
     width, height = placed("-id", str(window))[2:]
 
-    def shot():
-        return subprocess.run(["import", "-window", str(window), "-colorspace", "Gray", "-depth",
-                               "8", "gray:-"], check=True, capture_output=True).stdout
-    last = shot()
-    while (grey := shot()) != last:
-        last = grey
+    grey = settled(lambda: window_gray(window), "the menu")
     background = max(set(grey), key=grey.count)
 
     def ink(row, column):

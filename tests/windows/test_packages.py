@@ -16,7 +16,6 @@ import sys
 import tempfile
 import unittest
 
-# winsession first: it puts the end-to-end tests' helpers within reach.
 from winsession import empty, press, press_until
 from buildfacts import build_facts
 from xsession import end, run, start_window_manager, wait_for, windows_named

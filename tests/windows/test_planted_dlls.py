@@ -17,10 +17,9 @@ import subprocess
 import tempfile
 import unittest
 
-# winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import click, drawn, empty, press_until, start_program, window_of
+from winsession import drawn, empty, press_until, start_program, window_of
 from layout import BUTTON_CENTRE
-from xsession import end, run, start_window_manager, wait_for
+from xsession import click, end, run, start_window_manager, wait_for
 
 PROGRAM = os.environ["PLIVARN_EXE"]
 MANIFEST = os.environ["PLIVARN_MANIFEST"]

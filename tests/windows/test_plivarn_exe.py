@@ -9,12 +9,11 @@ import select
 import subprocess
 import unittest
 
-# winsession first: it puts the end-to-end tests' helpers within reach.
-from winsession import (boxes, click, drawn, empty, message_button, press_until, start_program,
+from winsession import (boxes, drawn, empty, message_button, press_until, start_program,
                         window_of)
 from buildfacts import build_facts
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
-from xsession import (art_pixels, button_faults, end, placed, run, start_window_manager,
+from xsession import (art_pixels, button_faults, click, end, placed, run, set_bound, start_window_manager,
                       text_box_menu_faults, wait_for, wait_until_centred_with_frame, window_icons,
                       windows_named)
 
@@ -129,9 +128,7 @@ class PlivarnExeTest(unittest.TestCase):
         click(self.window, x, y)
 
     def set_bound(self, text):
-        self.click(*TEXT_CENTRE)
-        run("xdotool", "key", "ctrl+a", "BackSpace")
-        run("xdotool", "type", text)
+        set_bound(self.window, text)
 
     def boxes(self):
         return boxes(self.window)

@@ -2,15 +2,12 @@
 They run inside scripts/wine-run --session, which gives them an X server and a Wine prefix of
 their own."""
 
-import os
 import subprocess
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from layout import BOXES  # noqa: E402
-from xsession import TIMEOUT, end, placed, run, wait_for, windows_named  # noqa: E402
+from layout import BOXES
+from xsession import TIMEOUT, end, placed, settled, wait_for, window_gray, windows_named
 
 
 def start_program(add_cleanup, program, *arguments, **options):
@@ -64,10 +61,6 @@ def press_until(window, key, done, what, timeout=TIMEOUT):
     raise AssertionError(f"timed out waiting for {what}")
 
 
-def click(window, x, y):
-    run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
-
-
 def boxes(window):
     """For each result box, its inside as an image hash and a count of its colours."""
     shot = subprocess.run(["import", "-window", str(window), "png:-"], check=True,
@@ -100,12 +93,7 @@ def message_button(box):
     that panel."""
     left, top, width, height = placed("-id", str(box))
 
-    def shot():
-        return subprocess.run(["import", "-window", str(box), "-colorspace", "Gray", "-depth",
-                               "8", "gray:-"], check=True, capture_output=True).stdout
-    last = shot()
-    while (grey := shot()) != last:  # painted, not in the midst of it
-        last = grey
+    grey = settled(lambda: window_gray(box), "the message box")
     panel = grey[(height - 2) * width + 1]
     inked = [(x, y) for y in range(height * 3 // 5, height) for x in range(width)
              if abs(grey[y * width + x] - panel) > 8]
