@@ -1,7 +1,7 @@
-// Makes every icon file of the program from its one source image: PNGs at 32, 64 and 128 pixels
-// for Linux's icon theme, enlarged by exact pixel repetition; the Windows .ico with the sizes
-// Windows picks from, its 32-pixel image the art itself in 256 colours; and the window's icon at
-// its sizes as C++ source (windowiconimages.cpp), which the program compiles in, so that it
+// Makes every icon file of the program from its one source image: PNGs at the sizes it is given
+// (CMake's) for Linux's icon theme, enlarged by exact pixel repetition; the Windows .ico with the
+// sizes Windows picks from, its 32-pixel image the art itself in 256 colours; and the window's icon
+// at its sizes as C++ source (windowiconimages.cpp), which the program compiles in, so that it
 // spends nothing on making it when it starts.
 //
 //     icontool <source image> <output folder>
@@ -169,8 +169,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        QTextStream(stderr) << "usage: icontool <source image> <output folder>\n";
+    if (arguments.size() < 3) {
+        QTextStream(stderr) << "usage: icontool <source image> <output folder> <PNG sizes...>\n";
         return 2;
     }
     const QImage art(arguments[1]);
@@ -185,9 +185,9 @@ int main(int argc, char* argv[])
     bool written = write(iconFile(art), output.filePath(QStringLiteral("plivarn.ico")));
     written = write(windowIconSource(art), output.filePath(QStringLiteral("windowiconimages.cpp")))
         && written;
-    for (const int size : { 32, 64, 128 }) {
+    for (const QString& size : arguments.mid(3)) {
         const QString name = QStringLiteral("plivarn-%1.png").arg(size);
-        written = write(png(iconImage(art, size)), output.filePath(name)) && written;
+        written = write(png(iconImage(art, size.toInt())), output.filePath(name)) && written;
     }
     return written ? 0 : 1;
 }
