@@ -11,9 +11,10 @@ import pyatspi
 
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
 from xlib import Panel, handled_since, send_delete_window
-from xsession import (art_pixels, button_faults, click, end, free_area, placed, run, set_bound,
-                      start_window_manager, text_box_menu_faults, wait_for,
-                      wait_until_centred_with_frame, window_icons, windows_named)
+from pixels import button_faults, text_box_menu_faults
+from xsession import (art_pixels, click, end, free_area, placed, run, set_bound,
+                      start_window_manager, wait_for, wait_until_centred_with_frame, window_icons,
+                      windows_named)
 
 BINARY = os.environ["PLIVARN_BINARY"]
 

@@ -13,9 +13,9 @@ from winsession import (boxes, drawn, empty, message_button, press_until, start_
                         window_of)
 from buildfacts import build_facts
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
-from xsession import (art_pixels, button_faults, click, end, placed, run, set_bound, start_window_manager,
-                      text_box_menu_faults, wait_for, wait_until_centred_with_frame, window_icons,
-                      windows_named)
+from pixels import button_faults, text_box_menu_faults
+from xsession import (art_pixels, click, end, placed, run, set_bound, start_window_manager,
+                      wait_for, wait_until_centred_with_frame, window_icons, windows_named)
 
 PROGRAM = os.environ["PLIVARN_EXE"]
 VERSION = build_facts(os.environ["PLIVARN_BUILD"])["version"]
