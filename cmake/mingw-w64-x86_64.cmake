@@ -8,7 +8,9 @@ set(CMAKE_C_COMPILER ${triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${triple}-windres)
 
-# The Qt made by scripts/build-qt-windows lives outside the MinGW root; both are searched.
+# The Qt made by scripts/build-qt-windows, which reads these two lines: the Debian package it
+# makes, and where that installs it, outside the MinGW root; both roots are searched.
+set(PLIVARN_WINDOWS_QT_PACKAGE plivarn-qt6-mingw-w64)
 set(PLIVARN_WINDOWS_QT_PREFIX /opt/plivarn/qt6-mingw-w64 CACHE PATH "The static Qt for Windows")
 set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${PLIVARN_WINDOWS_QT_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

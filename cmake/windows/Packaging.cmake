@@ -49,7 +49,7 @@ list(TRANSFORM CPACK_PLIVARN_SOURCE_FILES PREPEND ${CMAKE_BINARY_DIR}/)
 # the source elsewhere too names the address.
 set(PLIVARN_SOURCE_LOCATION "" CACHE STRING
     "Where the packager publishes Plivarn's source besides, as the Windows read-me names it")
-set(qt_documents ${PLIVARN_WINDOWS_QT_PREFIX}/share/doc/plivarn-qt6-mingw-w64)
+set(qt_documents ${PLIVARN_WINDOWS_QT_PREFIX}/share/doc/${PLIVARN_WINDOWS_QT_PACKAGE})
 file(STRINGS ${qt_documents}/source-version PLIVARN_QT_SOURCE_VERSION LIMIT_COUNT 1)
 add_custom_target(windows_readme ALL
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in
