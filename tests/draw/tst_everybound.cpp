@@ -1,3 +1,4 @@
+#include "drawablerange.h"
 #include "generator.h"
 #include "sixdraw.h"
 
@@ -32,10 +33,9 @@ void TestEveryBound::drawsOrRefusesEverySixteenBitBound()
             }
             continue;
         }
-        const int lowest = std::min(1, bound + 1);
-        const int highest = std::max(1, bound);
+        const DrawableRange range = drawableRange(bound);
         SixNumbers numbers = drawSixDistinct(generator, bound16);
-        if (!std::ranges::all_of(numbers, [&](int n) { return n >= lowest && n <= highest; }))
+        if (!std::ranges::all_of(numbers, [&](int n) { return range.contains(n); }))
             QFAIL(qPrintable(what + " drew a number out of range"));
         std::ranges::sort(numbers);
         if (std::ranges::adjacent_find(numbers) != numbers.end())

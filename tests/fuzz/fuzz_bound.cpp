@@ -4,6 +4,7 @@
 // what the bound allows, with their decimal texts.
 
 #include "boundtext.h"
+#include "drawablerange.h"
 #include "generator.h"
 #include "sixdraw.h"
 
@@ -70,11 +71,9 @@ std::optional<std::int32_t> expectedBound(std::u32string_view text)
 
 void checkDraw(const DrawResult& result, std::int32_t bound)
 {
-    const std::int32_t lowest = std::min(1, bound + 1);
-    const std::int32_t highest = std::max(1, bound);
     for (std::size_t i = 0; i < drawSize; ++i) {
         const std::int16_t number = result.numbers[i];
-        require(number >= lowest && number <= highest);
+        require(drawableRange(bound).contains(number));
         require(result.texts[i] == std::to_string(number));
         for (std::size_t j = 0; j < i; ++j)
             require(result.numbers[j] != number);

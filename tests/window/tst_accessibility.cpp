@@ -1,3 +1,4 @@
+#include "drawablerange.h"
 #include "drawannouncement.h"
 #include "formfixture.h"
 
@@ -220,8 +221,7 @@ void TestAccessibility::assistiveTechnologySetsTheBound()
     QCOMPARE(clickClosingMessage(), QString());
     const int bound = held.toInt();
     for (const QString& number : shownNumbers())
-        QVERIFY2(number.toInt() >= std::min(1, bound + 1) && number.toInt() <= std::max(1, bound),
-            qPrintable(number));
+        QVERIFY2(drawableRange(bound).contains(number.toInt()), qPrintable(number));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,3 +1,4 @@
+#include "drawablerange.h"
 #include "formfixture.h"
 #include "inkmeasure.h"
 #include "resultbox.h"
@@ -148,15 +149,14 @@ void TestDraws::aBoundKeepsOneSize()
         const QRectF ink = inkRect(font, QString::number(number), label1, scale);
         return ink.width() <= space.width() && ink.height() <= space.height();
     };
-    const int lowest = std::min(1, bound + 1);
-    const int highest = std::max(1, bound);
-    for (int number = lowest; number <= highest; ++number)
+    const DrawableRange range = drawableRange(bound);
+    for (int number = range.lowest; number <= range.highest; ++number)
         QVERIFY2(fits(font, number), qPrintable(QString::number(number)));
     if (font.pointSizeF() < 48) {
         QFont larger = font;
         larger.setPointSizeF(font.pointSizeF() + 0.25);
         bool allFit = true;
-        for (int number = lowest; number <= highest && allFit; ++number)
+        for (int number = range.lowest; number <= range.highest && allFit; ++number)
             allFit = fits(larger, number);
         QVERIFY2(!allFit, "a quarter point larger fits as well");
     }

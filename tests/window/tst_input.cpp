@@ -1,3 +1,4 @@
+#include "drawablerange.h"
 #include "formfixture.h"
 
 #include <QApplication>
@@ -159,9 +160,7 @@ void TestInput::typedOrPastedInput()
     if (bound != 0) {
         // 1 to 45 from 45, -8 to 1 from -9, 1 to 456 from 456.
         for (const QString& text : shownNumbers()) {
-            const int number = text.toInt();
-            QVERIFY2(
-                number >= std::min(1, bound + 1) && number <= std::max(1, bound), qPrintable(text));
+            QVERIFY2(drawableRange(bound).contains(text.toInt()), qPrintable(text));
         }
     } else {
         QCOMPARE(shownNumbers(), before);

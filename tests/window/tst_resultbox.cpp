@@ -1,3 +1,4 @@
+#include "drawablerange.h"
 #include "fittingfont.h"
 #include "inkcache.h"
 #include "inkpixels.h"
@@ -231,9 +232,9 @@ void TestResultBox::aRowsSizeFitsItsBoundsWidestNumber()
     const QImage empty = rendered(box, 1);
     box.setFont(row.fontForBound(std::int16_t(bound)));
     const QRectF space = QRectF(box.contentsRect()).adjusted(3, 3, -3, -3);
-    const int lowest = std::min(1, bound + 1);
+    const DrawableRange range = drawableRange(bound);
     QStringList faults;
-    for (const int number : { lowest, lowest + 1, std::max(1, bound) - 1, std::max(1, bound) }) {
+    for (const int number : { range.lowest, range.lowest + 1, range.highest - 1, range.highest }) {
         box.setText(QString::number(number));
         const QString found = placementFault(inkPixels(rendered(box, 1), empty), space, 1);
         if (!found.isEmpty())

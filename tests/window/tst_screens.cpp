@@ -1,3 +1,4 @@
+#include "drawablerange.h"
 #include "form1.h"
 #include "inkpixels.h"
 #include "resultbox.h"
@@ -84,8 +85,7 @@ void TestScreens::numbersStayWholeFromScreenToScreen()
     text->setText(bound);
     const QList<ResultBox*> boxes = form.findChildren<ResultBox*>();
     QCOMPARE(boxes.size(), 6);
-    const int lowest = std::min(1, bound.toInt() + 1);
-    const int highest = std::max(1, bound.toInt());
+    const DrawableRange range = drawableRange(bound.toInt());
     for (const int index : screens) {
         QScreen* screen = QGuiApplication::screens().at(index);
         const qreal ratio = screen->devicePixelRatio();
@@ -104,10 +104,10 @@ void TestScreens::numbersStayWholeFromScreenToScreen()
             box->clear();
         const QImage empty = windowPixels(form);
         QStringList found;
-        for (int first = lowest; first <= highest; first += int(boxes.size())) {
+        for (int first = range.lowest; first <= range.highest; first += int(boxes.size())) {
             QStringList texts;
             for (qsizetype i = 0; i < boxes.size(); ++i) {
-                texts << (first + i <= highest ? QString::number(first + i) : QString());
+                texts << (first + i <= range.highest ? QString::number(first + i) : QString());
                 boxes[i]->setText(texts.last());
             }
             found << faults(form, texts, windowPixels(form), empty, ratio);
