@@ -123,21 +123,22 @@ check_sums() {
     (cd "$1" && sha256sum --check --strict SHA256SUMS)
 }
 
-# start_xvfb <folder>: starts a private X server (Xvfb, 1024x768, no TCP), its log in folder, and
-# waits for it: DISPLAY names it, xvfb is its process, which the caller ends. Never reset: an X
-# server resets as its last client leaves, and drops whoever connects meanwhile (a window
-# manager starting while a probe of it disconnects). It ends with its caller, however that ends.
+# start_xvfb <folder> <pid variable> <display variable>: starts a private X server (Xvfb,
+# 1024x768, no TCP), its log in folder, and waits for it; sets the variables named to its process,
+# which the caller ends, and to its display. Never reset: an X server resets as its last client
+# leaves, and drops whoever connects meanwhile (a window manager starting while a probe of it
+# disconnects). It ends with its caller, however that ends.
 start_xvfb() {
     setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$1/display" >"$1/xvfb.log" 2>&1 &
-    xvfb=$!
+    printf -v "$2" '%s' "$!"
     local tries
     for tries in $(seq 100); do
         [ -s "$1/display" ] && break
         sleep 0.1
     done
     [ -s "$1/display" ] || { cat "$1/xvfb.log" >&2; echo "Xvfb did not start" >&2; return 1; }
-    DISPLAY=":$(cat "$1/display")"
+    printf -v "$3" ':%s' "$(cat "$1/display")"
 }
 
 # build_elsewhere <folder> <command> [<wrapper>...]: runs command (bash) in folder, as someone
