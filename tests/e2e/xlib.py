@@ -3,6 +3,7 @@ the messages a window manager sends a client, and waiting for a client and a win
 have handled all that came before. Through libX11, by ctypes."""
 
 import ctypes
+import select
 import time
 
 _x = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -15,6 +16,7 @@ _x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.
                           ctypes.c_void_p]
 _x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 _x.XPending.argtypes = [ctypes.c_void_p]
+_x.XConnectionNumber.argtypes = [ctypes.c_void_p]
 _x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 _x.XCreateSimpleWindow.restype = ctypes.c_ulong
 _x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
@@ -76,13 +78,20 @@ class Display:
         _x.XSelectInput(self.display, self.root, SUBSTRUCTURE_NOTIFY_MASK)
         _x.XFlush(self.display)
 
-    def next_map(self):
-        """The next top-level window mapped, as soon as it is (no polling: for timing it)."""
+    def next_map(self, timeout=60):
+        """The next top-level window mapped, as soon as it is (woken by the X connection, not
+        polling it: for timing it); fails after timeout seconds without one."""
         event = MapEvent()
+        deadline = time.monotonic() + timeout
         while True:
-            _x.XNextEvent(self.display, ctypes.byref(event))
-            if event.type == MAP_NOTIFY:
-                return event.window
+            while _x.XPending(self.display):
+                _x.XNextEvent(self.display, ctypes.byref(event))
+                if event.type == MAP_NOTIFY:
+                    return event.window
+            left = deadline - time.monotonic()
+            connection = _x.XConnectionNumber(self.display)
+            if left <= 0 or not select.select([connection], [], [], left)[0]:
+                raise AssertionError(f"timed out waiting for a window to map, {timeout} s")
 
     def next_event(self, matches, what, timeout):
         """The first event that matches, within timeout seconds."""
