@@ -2,11 +2,17 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -35,6 +41,25 @@ void processEventsUntilPainted(const PaintCounter& counter, int paintsBefore)
         QCoreApplication::processEvents();
 }
 
+// The screen of a pixel ratio of 1, or of 2 (the offscreen platform has both: main).
+QScreen* screenAt(qreal ratio)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    }
+    qFatal("no screen at pixel ratio %g: run without QT_QPA_PLATFORM", ratio);
+}
+
+// Shows window on the screen of ratio.
+void showAt(QWidget& window, qreal ratio)
+{
+    QScreen* screen = screenAt(ratio);
+    window.setScreen(screen);
+    window.move(screen->geometry().topLeft() + QPoint(50, 50));
+    window.show();
+}
+
 template <typename Window> void BM_ConstructionToFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -57,7 +82,7 @@ BENCHMARK(BM_ConstructionToFirstPaint<BareForm>)
 
 // From a click of the button to the last result box painted with its new number, the window's
 // caches warm: what most clicks cost.
-template <typename Window> void BM_ClickToRepaint(benchmark::State& state)
+template <typename Window, int ratio = 1> void BM_ClickToRepaint(benchmark::State& state)
 {
     Window form;
     if (auto* bound = form.template findChild<QLineEdit*>(QStringLiteral("Text1")))
@@ -67,7 +92,7 @@ template <typename Window> void BM_ClickToRepaint(benchmark::State& state)
     QLabel* lastBox = *std::ranges::find_if(
         labels, [](QLabel* label) { return label->geometry() == QRect(368, 16, 60, 67); });
     PaintCounter painted(lastBox);
-    form.show();
+    showAt(form, ratio);
     processEventsUntilPainted(painted, 0);
     for (auto _ : state) {
         // A draw may show the number the box already has, which would paint nothing.
@@ -87,10 +112,13 @@ BENCHMARK(BM_ClickToRepaint<Form1>)
     ->Arg(999)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClickToRepaint<BareForm>)->Name("BM_BareFormClick")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickToRepaint<BareForm, 2>)
+    ->Name("BM_BareFormClickAtRatio2")
+    ->Unit(benchmark::kMicrosecond);
 
 // The first click of a new window with a bound, its own caches empty: the row's size is fitted
 // over every number the bound can draw. (Qt's font caches stay warm after the first iteration.)
-void BM_FirstClick(benchmark::State& state)
+template <int ratio> void BM_FirstClick(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,7 +127,7 @@ void BM_FirstClick(benchmark::State& state)
             ->setText(QString::number(state.range(0)));
         auto* lastBox = form->findChild<QLabel*>(QStringLiteral("Label6"));
         PaintCounter painted(lastBox);
-        form->show();
+        showAt(*form, ratio);
         processEventsUntilPainted(painted, 0);
         state.ResumeTiming();
 
@@ -112,14 +140,82 @@ void BM_FirstClick(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstClick)->Arg(45)->Arg(999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstClick<1>)
+    ->Name("BM_FirstClick")
+    ->Arg(45)
+    ->Arg(999)
+    ->Arg(-99)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstClick<2>)
+    ->Name("BM_FirstClickAtRatio2")
+    ->Arg(45)
+    ->Arg(999)
+    ->Arg(-99)
+    ->Unit(benchmark::kMillisecond);
+
+// The longest the event loop is held, from typing a bound into a new window to its first click
+// painted: the most by which a timer that asks to run at every turn of the loop comes late. Each
+// iteration's figure is that longest hold, not the time the whole takes.
+template <int ratio> void BM_LongestStall(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto form = std::make_unique<Form1>();
+        auto* text = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* lastBox = form->findChild<QLabel*>(QStringLiteral("Label6"));
+        PaintCounter painted(lastBox);
+        showAt(*form, ratio);
+        processEventsUntilPainted(painted, 0);
+
+        QElapsedTimer sinceLastTurn;
+        qint64 longest = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceLastTurn.nsecsElapsed());
+            sinceLastTurn.restart();
+        });
+        probe.start();
+        sinceLastTurn.start();
+        text->selectAll();
+        for (const QChar digit : QString::number(state.range(0))) {
+            text->insert(digit);
+            QCoreApplication::processEvents();
+        }
+        QMetaObject::invokeMethod(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+            "click", Qt::QueuedConnection);
+        processEventsUntilPainted(painted, 1);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(double(longest) / 1e9);
+    }
+}
+BENCHMARK(BM_LongestStall<1>)
+    ->Name("BM_LongestStall")
+    ->Arg(999)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongestStall<2>)
+    ->Name("BM_LongestStallAtRatio2")
+    ->Arg(999)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, with a screen of pixel ratio 1 and one of 2.
+    QTemporaryDir screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString config = screens.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(config));
+        file.write(R"({"screens": [
+            {"name": "at 1", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1.0},
+            {"name": "at 2", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2.0}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
