@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace Plivarn {
 // An optionally signed decimal whole number with optional blanks (space, tab) around it.
 // Throws DrawError: TypeMismatch for any other text, Overflow outside -32768..32767.
 std::int16_t parseBound(std::string_view text);
+// The same without the error: the bound, or nothing where parseBound throws.
+std::optional<std::int16_t> boundIfNumber(std::string_view text);
 
 DrawError overflowError();
 

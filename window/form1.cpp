@@ -55,6 +55,7 @@ Form1::Form1(std::unique_ptr<Plivarn::DrawSource> source, QWidget* parent)
     Text1->setFocus();
     // As when Tab reaches the box: typing replaces the preset bound.
     Text1->selectAll();
+    prepareDraw(Text1->text());
 }
 
 Form1::~Form1() = default;
@@ -78,6 +79,7 @@ void Form1::createControls()
 
     Label7->setBuddy(Text1); // names Text1 for screen readers
     connect(Command1, &PushButton::clicked, this, &Form1::dispatchClick);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::prepareDraw);
     // The same border as the result boxes'.
     Label8->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label8->setLineWidth(1);
@@ -98,6 +100,12 @@ void Form1::placeControls()
     setClientSize(clientSize);
     Label7->sizeToText(QSize(Command1->x() - Label7->x(), height() - Label7->y()));
     Label8->sizeToText(QSize(width() - Label8->x(), height() - Label8->y()));
+}
+
+void Form1::prepareDraw(const QString& boundText)
+{
+    if (const std::optional<std::int16_t> bound = Plivarn::boundIfNumber(boundForDraw(boundText)))
+        m_row->prepare(*bound);
 }
 
 void Form1::dispatchClick()

@@ -27,6 +27,8 @@ public:
 private:
     void createControls();
     void placeControls();
+    // Fits the boxes' size for the bound typed while the window is idle, ahead of the click.
+    void prepareDraw(const QString& boundText);
 
     // Where a click reaches the draw: the one place that catches its errors.
     void dispatchClick();

@@ -18,7 +18,25 @@ QRectF InkCache::ink(
     const auto found = m_inks.constFind(key);
     if (found != m_inks.constEnd())
         return *found;
+    // One ink at least after each deadline set: every slice gets on.
+    if (m_deadline.hasExpired() && m_measuredSinceDeadline > 0) {
+        m_ranOut = true;
+        return {};
+    }
+    ++m_measuredSinceDeadline;
     return *m_inks.insert(key, inkRect(font, text, device, scale));
+}
+
+void InkCache::measureUntil(QDeadlineTimer deadline)
+{
+    m_deadline = deadline;
+    m_ranOut = false;
+    m_measuredSinceDeadline = 0;
+}
+
+void InkCache::measureAll()
+{
+    measureUntil(QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
 bool InkCache::sameFace(const QFont& font) const

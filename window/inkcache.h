@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QHash>
 #include <QRectF>
@@ -14,6 +15,14 @@ class QPaintDevice;
 class InkCache {
 public:
     QRectF ink(const QFont& font, const QString& text, const QPaintDevice* device, qreal scale);
+
+    // From now on, measures only until deadline; past it, an ink not yet kept is not measured
+    // and comes back empty, and ranOut says so. For fitting in slices of idle time: a fitting
+    // that ran out is worth nothing but the inks it kept, and is done again.
+    void measureUntil(QDeadlineTimer deadline);
+    // Measures every ink again, without a deadline.
+    void measureAll();
+    bool ranOut() const { return m_ranOut; }
 
 private:
     struct Key {
@@ -38,4 +47,7 @@ private:
 
     QFont m_face;
     QHash<Key, QRectF> m_inks;
+    QDeadlineTimer m_deadline { QDeadlineTimer::Forever };
+    bool m_ranOut = false;
+    int m_measuredSinceDeadline = 0;
 };

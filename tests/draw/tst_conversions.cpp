@@ -44,6 +44,7 @@ void TestConversions::parseBoundAccepts()
     QFETCH(QByteArray, text);
     QFETCH(int, expected);
     QCOMPARE(parseBound(text.toStdString()), expected);
+    QCOMPARE(boundIfNumber(text.toStdString()), std::optional<std::int16_t>(expected));
 }
 
 void TestConversions::parseBoundRejects_data()
@@ -80,6 +81,7 @@ void TestConversions::parseBoundRejects()
 {
     QFETCH(QByteArray, text);
     QFETCH(DrawErrorKind, kind);
+    QCOMPARE(boundIfNumber(text.toStdString()), std::nullopt);
     try {
         const std::int16_t bound = parseBound(text.toStdString());
         QFAIL(qPrintable(QStringLiteral("accepted as %1").arg(bound)));

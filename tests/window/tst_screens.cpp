@@ -1,7 +1,10 @@
 #include "drawablerange.h"
+#include "fittingfont.h"
 #include "form1.h"
+#include "inkcache.h"
 #include "inkpixels.h"
 #include "resultbox.h"
+#include "resultrow.h"
 #include "startup.h"
 
 #include <QLineEdit>
@@ -20,6 +23,8 @@ private slots:
     void initTestCase();
     void numbersStayWholeFromScreenToScreen_data();
     void numbersStayWholeFromScreenToScreen();
+    void sizeFittedAheadIsTheOneFittedAtTheClick_data();
+    void sizeFittedAheadIsTheOneFittedAtTheClick();
 };
 
 void TestScreens::initTestCase()
@@ -118,6 +123,56 @@ void TestScreens::numbersStayWholeFromScreenToScreen()
                            .arg(found.size())
                            .arg(found.mid(0, 5).join(QStringLiteral("; ")))));
     }
+}
+
+void TestScreens::sizeFittedAheadIsTheOneFittedAtTheClick_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("screen");
+
+    for (const int bound : { 6, 10, 45, 99, 100, 999, -9, -99 }) {
+        for (int screen = 0; screen < 4; ++screen)
+            QTest::addRow("%d at %g", bound, QGuiApplication::screens()[screen]->devicePixelRatio())
+                << bound << screen;
+    }
+}
+
+// A bound's size fitted in slices of idle time, as after typing it, is the size that fitting it
+// whole at the click chooses, which is kept here as the reference: at every ratio, in David and
+// (tst_screens_without_david) in the serif that stands in for it; and a click before any idle
+// work gets that same size.
+void TestScreens::sizeFittedAheadIsTheOneFittedAtTheClick()
+{
+    QFETCH(int, bound);
+    QFETCH(int, screen);
+
+    QWidget window;
+    window.setScreen(QGuiApplication::screens()[screen]);
+    window.move(window.screen()->geometry().topLeft() + QPoint(50, 50));
+    std::array<ResultBox*, Plivarn::drawSize> boxes {};
+    for (ResultBox*& box : boxes) {
+        box = new ResultBox(&window);
+        box->resize(60, 67);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ResultBox& box = *boxes.front();
+
+    QStringList texts;
+    const DrawableRange range = drawableRange(bound);
+    for (int number = range.lowest; number <= range.highest; ++number)
+        texts << QString::number(number);
+    InkCache reference;
+    const QFont whole = fittingFont(ResultBox::numberFont(), texts, box.inkSpace().size(), &box,
+        box.devicePixelRatio(), reference);
+
+    ResultRow ahead(boxes);
+    ahead.prepare(std::int16_t(bound));
+    QTRY_VERIFY_WITH_TIMEOUT(!ahead.isPreparing(), 60'000);
+    QCOMPARE(ahead.fontForBound(std::int16_t(bound)).pointSizeF(), whole.pointSizeF());
+
+    ResultRow atTheClick(boxes);
+    QCOMPARE(atTheClick.fontForBound(std::int16_t(bound)).pointSizeF(), whole.pointSizeF());
 }
 
 QTEST_MAIN(TestScreens)
