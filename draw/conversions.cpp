@@ -65,9 +65,9 @@ std::int16_t parseBound(std::string_view text)
     case Reading::NotANumber:
         throw DrawError(DrawErrorKind::TypeMismatch, "the text is not a whole decimal number");
     case Reading::OutOfRange:
-        throw overflowError();
+        break;
     }
-    throw overflowError(); // not reached: every reading is handled above
+    throw overflowError();
 }
 
 std::optional<std::int16_t> boundIfNumber(std::string_view text)
