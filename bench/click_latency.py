@@ -10,19 +10,17 @@ program afresh. Run inside an X server, from the project's root, on a build with
 N runs of each program for each bound (10 unless told), taken in turn; medians in milliseconds.
 """
 
-import argparse
 import ctypes
-import os
 import select
 import statistics
 import subprocess
 import time
 
 # The end-to-end tests' helpers, which run-in-session puts within reach (PYTHONPATH).
-from buildfacts import build_facts
+from againstbare import programs_to_measure
 from layout import BOXES, BUTTON_CENTRE, TEXT_CENTRE
 from xlib import Display, _x
-from xsession import placed
+from xsession import desktop_environment, placed
 
 _damage = ctypes.cdll.LoadLibrary("libXdamage.so.1")
 _damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
@@ -150,15 +148,8 @@ def one_run(screen, binary, env, bound):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("build", nargs="?", default="build/ci")
-    parser.add_argument("--runs", type=int, default=10)
-    arguments = parser.parse_args()
-    facts = build_facts(arguments.build)
-    programs = {"plivarn": facts["program"], "bare Qt program": facts["bare_program"]}
-    env = dict(os.environ)
-    for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-        env.pop(variable, None)
+    arguments, programs = programs_to_measure(__doc__.split("\n\n")[0], runs=10)
+    env = desktop_environment()
     print(f"{arguments.runs} runs of each, in turn: the button pressed to the boxes painted, "
           "median (quartiles), ms")
     with Screen() as screen:

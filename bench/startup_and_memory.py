@@ -9,18 +9,16 @@ project's root, on a build with the benchmarks (the ci or dev preset):
 N starts of each (20 unless told) in each setting.
 """
 
-import argparse
-import os
 import statistics
 import subprocess
 import tempfile
 import time
 
 # The end-to-end tests' helpers, which run-in-session puts within reach (PYTHONPATH).
-from buildfacts import build_facts
+from againstbare import programs_to_measure
 from layout import BUTTON_CENTRE
 from xlib import Display
-from xsession import window_pixels
+from xsession import desktop_environment, window_pixels
 
 def peak_resident_kib(pid):
     with open(f"/proc/{pid}/status", encoding="utf-8") as status:
@@ -81,17 +79,9 @@ def report(title, results):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("build", nargs="?", default="build/ci")
-    parser.add_argument("--runs", type=int, default=20)
-    arguments = parser.parse_args()
-    facts = build_facts(arguments.build)
-    programs = {"plivarn": facts["program"], "bare Qt program": facts["bare_program"]}
+    arguments, programs = programs_to_measure(__doc__.split("\n\n")[0], runs=20)
     button = BUTTON_CENTRE  # both windows', where a click draws
-
-    env = dict(os.environ)
-    for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-        env.pop(variable, None)
+    env = desktop_environment()
     print(f"{arguments.runs} starts of each, in turn")
     with Display() as display, tempfile.TemporaryDirectory() as nowhere:
         display.watch_maps()

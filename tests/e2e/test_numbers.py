@@ -13,7 +13,7 @@ import unittest
 import atspi
 
 from layout import BOXES, BUTTON_CENTRE
-from xsession import end, run, wait_for, windows_named
+from xsession import desktop_environment, end, run, wait_for, windows_named
 
 BINARY = os.environ["PLIVARN_BINARY"]
 RATIOS = (1, 1.25, 1.5, 2)
@@ -100,9 +100,7 @@ class NumbersTest(unittest.TestCase):
                 self.check_at(ratio)
 
     def check_at(self, ratio):
-        env = dict(os.environ, QT_SCALE_FACTOR=str(ratio))
-        env.pop("QT_QPA_PLATFORM", None)
-        process = subprocess.Popen([BINARY], env=env)
+        process = subprocess.Popen([BINARY], env=desktop_environment(QT_SCALE_FACTOR=str(ratio)))
         try:
             self.check_program(process, ratio)
         finally:

@@ -16,7 +16,7 @@ import unittest
 
 import atspi
 
-from xsession import start_window_manager, wait_for
+from xsession import desktop_environment, start_window_manager, wait_for
 
 BINARY = os.environ["PLIVARN_BINARY"]
 LOGS = os.environ.get("PLIVARN_TEST_LOGS", tempfile.gettempdir())
@@ -114,13 +114,6 @@ class OrcaSession(unittest.TestCase):
         # when a user starts the one, then the other.
         wait_for(lambda: "ORCA: Starting registry" in cls.log.text(), "Orca to take events")
 
-    @staticmethod
-    def program_environment(**changes):
-        env = dict(os.environ, **changes)
-        for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-            env.pop(variable, None)
-        return env
-
     @classmethod
     def stop_all(cls):
         for process in reversed(cls.processes):
@@ -180,7 +173,7 @@ class OrcaTest(OrcaSession):
     @classmethod
     def setUpClass(cls):
         cls.start_orca()
-        cls.program = cls.start([BINARY], env=cls.program_environment())
+        cls.program = cls.start([BINARY], env=desktop_environment())
         wait_for(cls.active_window_is_plivarn, "the program's window, active")
 
     def test_1_the_bound_is_read_whole_at_start(self):
@@ -237,7 +230,7 @@ class LateToTheBusTest(OrcaSession):
         bus = self.start_reading(["dbus-daemon", "--session", "--nofork", f"--address={address}",
                                   "--print-address=1"])
         self.read_line(bus, "the program's session bus")
-        self.start([BINARY], env=self.program_environment(DBUS_SESSION_BUS_ADDRESS=address))
+        self.start([BINARY], env=desktop_environment(DBUS_SESSION_BUS_ADDRESS=address))
         wait_for(self.active_window_is_plivarn, "the program's window, active")
         count = len(self.said())
 

@@ -12,9 +12,9 @@ import pyatspi
 from layout import BUTTON_CENTRE, CLIENT, TEXT_CENTRE
 from xlib import Panel, handled_since, send_delete_window
 from pixels import button_faults, text_box_menu_faults
-from xsession import (art_pixels, click, end, free_area, placed, run, set_bound,
-                      start_window_manager, wait_for, wait_until_centred_with_frame, window_icons,
-                      windows_named)
+from xsession import (art_pixels, click, desktop_environment, end, free_area, placed, run,
+                      set_bound, start_window_manager, wait_for, wait_until_centred_with_frame,
+                      window_icons, windows_named)
 
 BINARY = os.environ["PLIVARN_BINARY"]
 
@@ -37,10 +37,7 @@ class WindowTest(unittest.TestCase):
                       "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
                       "string:org.a11y.Status", "string:IsEnabled")
         assert "boolean false" in enabled, f"the session wants accessibility: {enabled}"
-        env = dict(os.environ)
-        for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-            env.pop(variable, None)
-        cls.process = subprocess.Popen([BINARY], env=env)
+        cls.process = subprocess.Popen([BINARY], env=desktop_environment())
         cls.addClassCleanup(end, cls.process)
         cls.window = int(wait_for(lambda: windows_named("Plivarn"), "the window")[0])
         cls.app = wait_for(atspi.application, "the program on the accessibility bus")
@@ -111,7 +108,8 @@ class WindowTest(unittest.TestCase):
         self.click(*BUTTON_CENTRE)
         wait_for(lambda: len(windows_named("Plivarn")) == 2, "the message box")
         # Its button, found by a screen reader's reading, judged from the screen.
-        ok = wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, lambda node: node.name == "אישור"),
+        ok = wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON,
+                                        lambda node: node.name == "אישור"),
                       "the message's button")[0]
         extents = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.assertEqual(button_faults(extents.x, extents.y, extents.width, extents.height), [])
@@ -136,9 +134,7 @@ class WindowTest(unittest.TestCase):
             placed("-id", str(self.window))), "the window moved")
         # Two runs of the same program draw from the system's entropy, not from one sequence:
         # their first draws are the same by chance once in 5.8e9.
-        env = dict(os.environ)
-        env.pop("QT_QPA_PLATFORM", None)
-        process = subprocess.Popen([BINARY], env=env)
+        process = subprocess.Popen([BINARY], env=desktop_environment())
         self.addCleanup(end, process)
         window = wait_for(lambda: [w for w in windows_named("Plivarn") if int(w) != self.window],
                           "the second run's window")[0]

@@ -60,6 +60,15 @@ def art_pixels():
     return [rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2] for i in range(0, len(rgb), 3)]
 
 
+def desktop_environment(**changes):
+    """The environment of a program started from the session's desktop, with changes: not the
+    tests' QT_QPA_PLATFORM, nor QT_LINUX_ACCESSIBILITY_ALWAYS_ON, which the program sets itself."""
+    env = dict(os.environ, **changes)
+    for variable in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+        env.pop(variable, None)
+    return env
+
+
 def click(window, x, y):
     """A click of the mouse's first button at x, y in window."""
     run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
