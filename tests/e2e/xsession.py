@@ -80,7 +80,7 @@ def set_bound(window, text):
     click(window, *TEXT_CENTRE)
     run("xdotool", "key", "ctrl+a", "BackSpace")
     if text:
-        run("xdotool", "type", text)
+        run("xdotool", "type", "--", text)
 
 
 def window_pixels(window):
