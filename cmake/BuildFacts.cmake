@@ -5,8 +5,8 @@
 #     version_numbers the same in four numbers, 1.0.0.0, as Windows' version blocks have it
 #     desktop_id    the name of the desktop entry, the icon and the metadata
 #     program       the program, wherever the build puts it
-#     packages      the packages cpack makes, by file name, separated by blanks
-#     sources       the source shipped beside them, the same way (none for Linux)
+#     packages      the packages cpack makes for Windows, by file name, separated by blanks
+#     sources       the source shipped beside them, the same way
 #     bare_program  the bare Qt program the benchmarks measure against, where they are built
 #
 # scripts/lib.sh reads it (build_fact), and so do the Python tests and benchmarks.

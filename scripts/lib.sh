@@ -22,11 +22,62 @@ require_committed() {
         fail "the working tree differs from its last commit, $1"
 }
 
-# package_release: builds the release preset and its Debian package, in build/release.
-package_release() {
-    cmake --preset release >/dev/null
-    cmake --build --preset release
-    (cd build/release && cpack -G DEB >/dev/null)
+# debian_version: the Debian package's version, 1.00-1, its changelog's newest entry's.
+debian_version() {
+    dpkg-parsechangelog -l debian/changelog -S Version
+}
+
+# debian_source <folder>: Plivarn's Debian source package of the last commit, in folder: the
+# source archive as git archive makes it, plivarn_<version>.orig.tar.gz, and dpkg-source's
+# .debian.tar.xz and .dsc; and the source unpacked there, plivarn-<version>/. Whoever hands the
+# package out names themselves in PLIVARN_PACKAGE_MAINTAINER ("Name <address>"): the maintainer
+# of the package and of its changelog's entry.
+debian_source() {
+    local folder=$1 version upstream tree
+    version=$(debian_version)
+    upstream=${version%-*}
+    tree=$folder/plivarn-$upstream
+    mkdir -p "$folder"
+    rm -rf "$tree"
+    cmake -DSOURCE_DIR="$PWD" -DARCHIVE="$folder/plivarn_$upstream.orig.tar.gz" \
+        -DPREFIX="plivarn-$upstream" -P cmake/sourcearchive.cmake
+    tar -xzf "$folder/plivarn_$upstream.orig.tar.gz" -C "$folder"
+    if [ -n "${PLIVARN_PACKAGE_MAINTAINER:-}" ]; then
+        sed -i "s|^Maintainer: .*|Maintainer: $PLIVARN_PACKAGE_MAINTAINER|" "$tree/debian/control"
+        sed -i "0,/^ -- /s|^ -- .*>  | -- $PLIVARN_PACKAGE_MAINTAINER  |" "$tree/debian/changelog"
+    fi
+    (cd "$folder" && dpkg-source --build "plivarn-$upstream" >/dev/null)
+}
+
+# debian_mirror: the machine's own Debian mirror, as its sources name it.
+debian_mirror() {
+    local mirror
+    mirror=$(grep -hs -e '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{ print $2 }' |
+        grep -v -e security -e '^$' | head -n 1 || true)
+    [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' \
+        /etc/apt/sources.list 2>/dev/null || true)
+    printf '%s\n' "${mirror:-http://deb.debian.org/debian}"
+}
+
+# debian_base: a fresh Debian 12 (minbase), as a tarball made with debootstrap from the mirror,
+# once per machine, in the cache folder; its path. As root.
+debian_base() {
+    local cache base
+    cache=$(cache_folder)
+    base=$cache/debian-12-minbase.tar.gz
+    mkdir -p "$cache"
+    (
+        flock 9
+        [ -f "$base" ] && exit 0
+        echo "Making a Debian 12 chroot with debootstrap, from $(debian_mirror)" >&2
+        made=$(mktemp -d)
+        trap 'rm -rf "$made"' EXIT
+        debootstrap --variant=minbase bookworm "$made/root" "$(debian_mirror)" >"$made/log" 2>&1 ||
+            { tail -n 30 "$made/log" >&2; exit 1; }
+        tar --numeric-owner -C "$made/root" -czf "$base.partial" .
+        mv "$base.partial" "$base"
+    ) 9>"$cache/debian-12-minbase.lock" || return 1
+    printf '%s\n' "$base"
 }
 
 # build_fact <build folder> <name>: a fact of a configured build, from the build-facts file that

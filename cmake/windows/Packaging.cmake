@@ -39,7 +39,7 @@ add_custom_target(source_archives ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DARCHIVE=${CMAKE_BINARY_DIR}/${PLIVARN_SOURCE_ARCHIVE}
             -DPREFIX=plivarn-${PLIVARN_VERSION_TEXT}
-            -P ${CMAKE_CURRENT_LIST_DIR}/sourcearchive.cmake
+            -P ${PROJECT_SOURCE_DIR}/cmake/sourcearchive.cmake
     COMMAND ${CMAKE_COMMAND} -E copy ${qt_source_files} ${CMAKE_BINARY_DIR}
     COMMENT "Putting the source beside the packages" VERBATIM)
 set(CPACK_PLIVARN_SOURCE_FILES ${PLIVARN_SOURCE_FILES})
