@@ -2,7 +2,11 @@
 # (reproducibly: the commit's own times, gzip without a name or time), with cmake/source-revision
 # filled in:
 #
-#     cmake -DSOURCE_DIR=<source> -DARCHIVE=<file.tar.gz> -DPREFIX=<folder in it> -P sourcearchive.cmake
+#     cmake -DSOURCE_DIR=<source> -DARCHIVE=<file.tar.gz> -DPREFIX=<folder in it>
+#           [-DEXCLUDE=<folder>] -P sourcearchive.cmake
+#
+# EXCLUDE leaves a folder of the source out: debian/ from the Debian source package's upstream
+# archive, whose own .debian.tar.xz carries it.
 #
 # Built from a source archive, there is no Git to make one: that archive is the source.
 if(NOT EXISTS ${SOURCE_DIR}/.git)
@@ -14,7 +18,11 @@ execute_process(COMMAND git status --porcelain --untracked-files=no WORKING_DIRE
 if(changes)
     message(WARNING "The source archive holds the last commit, without the changes since")
 endif()
-execute_process(COMMAND git archive --format=tar --prefix=${PREFIX}/ HEAD
+set(paths)
+if(DEFINED EXCLUDE)
+    set(paths -- . ":(exclude)${EXCLUDE}")
+endif()
+execute_process(COMMAND git archive --format=tar --prefix=${PREFIX}/ HEAD ${paths}
     COMMAND gzip -9n
     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_FILE ${ARCHIVE}.partial COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME ${ARCHIVE}.partial ${ARCHIVE})

@@ -28,8 +28,9 @@ debian_version() {
 }
 
 # debian_source <folder>: Plivarn's Debian source package of the last commit, in folder: the
-# source archive as git archive makes it, plivarn_<version>.orig.tar.gz, and dpkg-source's
-# .debian.tar.xz and .dsc; and the source unpacked there, plivarn-<version>/. Whoever hands the
+# source archive as git archive makes it, but for debian/, plivarn_<version>.orig.tar.gz, and
+# dpkg-source's .debian.tar.xz (debian/) and .dsc; and the source unpacked there,
+# plivarn-<version>/. Whoever hands the
 # package out names themselves in PLIVARN_PACKAGE_MAINTAINER ("Name <address>"): the maintainer
 # of the package and of its changelog's entry.
 debian_source() {
@@ -40,8 +41,9 @@ debian_source() {
     mkdir -p "$folder"
     rm -rf "$tree"
     cmake -DSOURCE_DIR="$PWD" -DARCHIVE="$folder/plivarn_$upstream.orig.tar.gz" \
-        -DPREFIX="plivarn-$upstream" -P cmake/sourcearchive.cmake
+        -DPREFIX="plivarn-$upstream" -DEXCLUDE=debian -P cmake/sourcearchive.cmake
     tar -xzf "$folder/plivarn_$upstream.orig.tar.gz" -C "$folder"
+    git archive --format=tar HEAD debian | tar -xf - -C "$tree"
     if [ -n "${PLIVARN_PACKAGE_MAINTAINER:-}" ]; then
         sed -i "s|^Maintainer: .*|Maintainer: $PLIVARN_PACKAGE_MAINTAINER|" "$tree/debian/control"
         sed -i "0,/^ -- /s|^ -- .*>  | -- $PLIVARN_PACKAGE_MAINTAINER  |" "$tree/debian/changelog"
