@@ -1,7 +1,7 @@
 """The installed program on a desktop: started as its menu entry starts it, under a window
 manager, its window maps; a click of its button draws six different whole numbers from 1 to 45,
 the preset bound, as the accessibility bus tells what the boxes show. Run by debian/tests/window,
-in an X server and session bus of its own, with tests/e2e's helpers on the path."""
+in a desktop session of its own, with tests/e2e's helpers on the path."""
 
 import configparser
 import shlex
