@@ -194,20 +194,19 @@ start_xvfb() {
     printf -v "$3" ':%s' "$(cat "$1/display")"
 }
 
-# build_elsewhere <folder> <command> [<wrapper>...]: runs command (bash) in folder, as someone
-# else would build there: with another home, time zone, locale, umask and user name, through
-# wrapper if given (faketime, say). What is made once per machine (the Windows Qt's package,
-# Wine's prefixes) stays shared: it is no part of what is built.
+# build_elsewhere <folder> <command>: runs command (bash) in folder, as someone else would build
+# there: with another home, time zone, locale, umask and user name. What is made once per machine
+# (the Windows Qt's package, Wine's prefixes, the Debian chroots) stays shared: it is no part of
+# what is built.
 build_elsewhere() {
     local folder=$1 command=$2 home status=0
-    shift 2
     home=$(mktemp -d)
     (
         cd "$folder"
         umask 077
         env HOME="$home" PLIVARN_CACHE_DIR="$(cache_folder)" \
             TZ=Pacific/Kiritimati LANG=C.UTF-8 LC_ALL=C.UTF-8 USER=someone \
-            "$@" bash -c "$command"
+            bash -c "$command"
     ) || status=$?
     rm -rf "$home"
     return $status
