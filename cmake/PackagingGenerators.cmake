@@ -1,7 +1,6 @@
 # Read by cpack once for each generator.
 
-# Times in the packages (the Debian package's own, and the files' of packagestaging.cmake) are
-# the source's.
+# Times in the packages (the files' of packagestaging.cmake) are the source's.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_PLIVARN_SOURCE_DATE_EPOCH})
 endif()
