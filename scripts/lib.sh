@@ -8,6 +8,36 @@ fail() {
     exit 1
 }
 
+# answer_help <first argument>: where it is -h or --help, prints the running script's opening
+# comment, which gives its usage, and ends it.
+answer_help() {
+    case ${1:-} in
+    -h | --help)
+        # Scripts change to the project's root first: a relative $0 may be the former folder's.
+        local file=$0
+        [ -f "$file" ] || file=$OLDPWD/$0
+        awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$file"
+        exit 0
+        ;;
+    esac
+}
+
+# usage_error <message>: says what is wrong with the command line, and where its usage is, and
+# ends the script with status 2.
+usage_error() {
+    echo "$(basename "$0"): $*" >&2
+    echo "usage: $0 --help" >&2
+    exit 2
+}
+
+# page_commands <page> <words>: the commands of the page's first indented block after a line
+# with words, as the page gives them to type.
+page_commands() {
+    awk -v words="$2" 'index($0, words) { found = 1; next }
+        found && /^    / { sub(/^    /, ""); print; started = 1; next }
+        started { exit }' "$1"
+}
+
 # cache_folder: where what is made once per machine is kept (the Windows Qt's package, Wine's
 # prefixes, the Debian 12 chroot): PLIVARN_CACHE_DIR, by default the user's cache folder's
 # plivarn/.
