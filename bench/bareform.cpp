@@ -1,15 +1,25 @@
 #include "bareform.h"
 
 #include "controlplaces.h"
+#include "windowtexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+void place(QWidget* control, const ControlPlace& place)
+{
+    control->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+} // namespace
+
 BareForm::BareForm(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Plivarn"));
+    setWindowTitle(WindowTexts::title());
     QFont boxFont(QStringLiteral("David"), 48);
     boxFont.setWeight(QFont::Weight(350));
     for (QLabel*& box : m_boxes) {
@@ -18,20 +28,23 @@ BareForm::BareForm(QWidget* parent)
         box->setAlignment(Qt::AlignCenter);
         box->setFont(boxFont);
     }
-    auto* text = new QLineEdit(QStringLiteral("45"), this);
-    auto* label = new QLabel(QStringLiteral("מספרים בין 1 ל"), this);
-    auto* button = new QPushButton(QStringLiteral("בחר"), this);
+    auto* text = new QLineEdit(WindowTexts::presetBound(), this);
+    auto* label = new QLabel(WindowTexts::boundLabel(), this);
+    auto* button = new QPushButton(WindowTexts::drawButton(), this);
     button->setObjectName(QStringLiteral("Command1"));
     connect(button, &QPushButton::clicked, this, &BareForm::showNumbers);
-    auto* credit = new QLabel(QStringLiteral("נבנה ע\"י Tamsivor"), this);
+    auto* credit = new QLabel(WindowTexts::credit(), this);
     credit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    const std::array<QWidget*, controlPlaces.size()> controls { m_boxes[0], m_boxes[1], m_boxes[2],
-        m_boxes[3], m_boxes[4], m_boxes[5], text, label, button, credit };
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlPlace& place = controlPlaces[i];
-        controls[i]->setGeometry(place.left, place.top, place.width, place.height);
-    }
+    constexpr std::array boxPlaces { controlPlace("Label1"), controlPlace("Label2"),
+        controlPlace("Label3"), controlPlace("Label4"), controlPlace("Label5"),
+        controlPlace("Label6") };
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        place(m_boxes[i], boxPlaces[i]);
+    place(text, controlPlace("Text1"));
+    place(label, controlPlace("Label7"));
+    place(button, controlPlace("Command1"));
+    place(credit, controlPlace("Label8"));
     label->adjustSize();
     credit->adjustSize();
     setFixedSize(clientSize);

@@ -2,13 +2,14 @@
 
 #include <QSize>
 #include <array>
+#include <string_view>
 
-// Where the window's controls stand, in the order that Tab visits them: left, top, width and
-// height in logical pixels, counted from the client area's top left, never mirrored. Label7 and
-// Label8 then size themselves to their texts from where they stand. The tests check them against
-// a layout of their own (tests/window/windowlayout.json).
+// Where the window's controls stand, by name: left, top, width and height in logical pixels,
+// counted from the client area's top left, never mirrored. Label7 and Label8 then size themselves
+// to their texts from where they stand. The tests check them against a layout of their own
+// (tests/window/windowlayout.json).
 struct ControlPlace {
-    const char* name;
+    std::string_view name;
     int left;
     int top;
     int width;
@@ -27,6 +28,16 @@ inline constexpr std::array<ControlPlace, 10> controlPlaces { {
     { "Command1", 216, 96, 81, 33 },
     { "Label8", 320, 136, 114, 17 },
 } };
+
+// The place of the control called name; a name without one does not compile.
+consteval ControlPlace controlPlace(std::string_view name)
+{
+    for (const ControlPlace& place : controlPlaces) {
+        if (place.name == name)
+            return place;
+    }
+    throw "no control of that name has a place";
+}
 
 // The window's client area, which is its fixed size.
 inline constexpr QSize clientSize(446, 157);

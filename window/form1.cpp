@@ -10,33 +10,20 @@
 #include "resultrow.h"
 #include "sixdraw.h"
 #include "textlabel.h"
+#include "windowtexts.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
 
-QString errorText(Plivarn::DrawErrorKind kind)
+// control, named and standing as place has it; the name is for tests and for inspecting the
+// running program.
+template <typename Control> Control* placed(Control* control, const ControlPlace& place)
 {
-    switch (kind) {
-    case Plivarn::DrawErrorKind::TypeMismatch:
-        return QStringLiteral("הגבול העליון אינו מספר שלם.\n"
-                              "יש להקליד מספר שלם, למשל 45.");
-    case Plivarn::DrawErrorKind::Overflow:
-        return QStringLiteral("הגבול העליון מחוץ לטווח.\n"
-                              "יש להקליד מספר שלם בין \u200E-32768 ל-32767.");
-    case Plivarn::DrawErrorKind::TooFewValues:
-        return QStringLiteral("עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\n"
-                              "יש להקליד 6 ומעלה, או \u200E-5 ומטה.");
-    }
-    Q_UNREACHABLE();
-}
-
-// For a failure that no bound explains: the draw's own machinery, such as the system's entropy.
-QString unexpectedErrorText()
-{
-    return QStringLiteral("אירעה תקלה, וההגרלה לא בוצעה.\n"
-                          "אפשר לנסות שוב.");
+    control->setObjectName(QLatin1String(place.name.data(), qsizetype(place.name.size())));
+    control->setGeometry(place.left, place.top, place.width, place.height);
+    return control;
 }
 
 } // namespace
@@ -49,9 +36,9 @@ Form1::Form1(std::unique_ptr<Plivarn::DrawSource> source, QWidget* parent)
     : FixedWindow(parent)
     , m_source(std::move(source))
 {
-    setWindowTitle(QStringLiteral("Plivarn"));
+    setWindowTitle(WindowTexts::title());
     createControls();
-    placeControls();
+    fitToClientSize();
     Text1->setFocus();
     // As when Tab reaches the box: typing replaces the preset bound.
     Text1->selectAll();
@@ -62,16 +49,16 @@ Form1::~Form1() = default;
 
 void Form1::createControls()
 {
-    Label1 = new ResultBox(this);
-    Label2 = new ResultBox(this);
-    Label3 = new ResultBox(this);
-    Label4 = new ResultBox(this);
-    Label5 = new ResultBox(this);
-    Label6 = new ResultBox(this);
-    Text1 = new BoundEdit(QStringLiteral("45"), this);
-    Label7 = new TextLabel(QStringLiteral("מספרים בין 1 ל"), this);
-    Command1 = new PushButton(QStringLiteral("בחר"), this);
-    Label8 = new TextLabel(QStringLiteral("נבנה ע\"י Tamsivor"), this);
+    Label1 = placed(new ResultBox(this), controlPlace("Label1"));
+    Label2 = placed(new ResultBox(this), controlPlace("Label2"));
+    Label3 = placed(new ResultBox(this), controlPlace("Label3"));
+    Label4 = placed(new ResultBox(this), controlPlace("Label4"));
+    Label5 = placed(new ResultBox(this), controlPlace("Label5"));
+    Label6 = placed(new ResultBox(this), controlPlace("Label6"));
+    Text1 = placed(new BoundEdit(WindowTexts::presetBound(), this), controlPlace("Text1"));
+    Label7 = placed(new TextLabel(WindowTexts::boundLabel(), this), controlPlace("Label7"));
+    Command1 = placed(new PushButton(WindowTexts::drawButton(), this), controlPlace("Command1"));
+    Label8 = placed(new TextLabel(WindowTexts::credit(), this), controlPlace("Label8"));
     m_row = std::make_unique<ResultRow>(
         std::array { Label1, Label2, Label3, Label4, Label5, Label6 });
     m_announcement = new DrawAnnouncement(this);
@@ -86,17 +73,9 @@ void Form1::createControls()
     setTabOrder(Text1, Command1);
 }
 
-// Each control where controlPlaces puts it, and named as it is called here, for tests and for
-// inspecting the running program.
-void Form1::placeControls()
+// The labels size themselves to their texts from where they stand, within the window.
+void Form1::fitToClientSize()
 {
-    const std::array<QWidget*, controlPlaces.size()> controls { Label1, Label2, Label3, Label4,
-        Label5, Label6, Text1, Label7, Command1, Label8 };
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlPlace& place = controlPlaces[i];
-        controls[i]->setObjectName(QLatin1String(place.name));
-        controls[i]->setGeometry(place.left, place.top, place.width, place.height);
-    }
     setClientSize(clientSize);
     Label7->sizeToText(QSize(Command1->x() - Label7->x(), height() - Label7->y()));
     Label8->sizeToText(QSize(width() - Label8->x(), height() - Label8->y()));
@@ -113,9 +92,9 @@ void Form1::dispatchClick()
     try {
         Command1_Click();
     } catch (const Plivarn::DrawError& error) {
-        showError(errorText(error.kind()));
+        showError(WindowTexts::drawErrorMessage(error.kind()));
     } catch (const std::exception&) {
-        showError(unexpectedErrorText());
+        showError(WindowTexts::unexpectedErrorMessage());
     }
 }
 
@@ -130,7 +109,7 @@ void Form1::showError(const QString& text)
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setLayoutDirection(Qt::RightToLeft);
     QAbstractButton* ok = box.button(QMessageBox::Ok);
-    ok->setText(QStringLiteral("אישור"));
+    ok->setText(WindowTexts::okButton());
     // Without the icon that styles give it on Linux: Qt 6.4 lays a button's icon and label out
     // right to left apart, the label against the button's left edge. Windows' have none.
     ok->setIcon(QIcon());

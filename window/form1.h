@@ -13,7 +13,8 @@ class ResultRow;
 class TextLabel;
 
 // The program's only window: six boxes for a draw's numbers, the text box for the bound, its
-// label, the button that draws and the credit line, where controlplaces.h puts them.
+// label, the button that draws and the credit line, each where controlplaces.h puts it by its
+// name.
 class Form1 : public FixedWindow {
     Q_OBJECT
 
@@ -26,7 +27,7 @@ public:
 
 private:
     void createControls();
-    void placeControls();
+    void fitToClientSize();
     // Fits the boxes' size for the bound typed while the window is idle, ahead of the click.
     void prepareDraw(const QString& boundText);
 

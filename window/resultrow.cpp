@@ -2,6 +2,7 @@
 
 #include "fittingfont.h"
 #include "resultbox.h"
+#include "windowtexts.h"
 
 #include <chrono>
 
@@ -21,7 +22,7 @@ ResultRow::ResultRow(const std::array<ResultBox*, Plivarn::drawSize>& boxes)
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->shareInks(&m_inks);
         // No accessible name: a label's name is its text, so a screen reader reads the number.
-        m_boxes[i]->setAccessibleDescription(QStringLiteral("תוצאה %1 מתוך 6").arg(i + 1));
+        m_boxes[i]->setAccessibleDescription(WindowTexts::resultBoxDescription(int(i) + 1));
     }
 }
 
