@@ -4,6 +4,8 @@ import warnings
 
 import pyatspi
 
+from texts import TEXTS
+
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 
@@ -21,10 +23,21 @@ def find(app, role, predicate=lambda node: True):
     return pyatspi.findAllDescendants(app, lambda node: node.getRole() == role and predicate(node))
 
 
+# How the result boxes are described, from the first.
+RESULT_BOXES = [TEXTS["resultBoxDescription"].replace("%1", str(position))
+                for position in range(1, 7)]
+
+
 def result_boxes(app):
-    """The six result boxes, Label1 to Label6: labels described as results, in their order."""
-    boxes = find(app, pyatspi.ROLE_LABEL, lambda node: node.description.startswith("תוצאה"))
-    return sorted(boxes, key=lambda node: node.description)
+    """The six result boxes, Label1 to Label6: labels described as results, in their order;
+    none while the window's labels are not on the bus yet. Fails where they are, but not six of
+    them are described so, as no wait for them would end."""
+    labels = find(app, pyatspi.ROLE_LABEL)
+    boxes = [label for label in labels if label.description in RESULT_BOXES]
+    if labels and len(boxes) != 6:
+        raise AssertionError(f"not six result boxes among the labels, described "
+                             f"{[label.description for label in labels]}")
+    return sorted(boxes, key=lambda node: RESULT_BOXES.index(node.description))
 
 
 def shown_numbers(app):

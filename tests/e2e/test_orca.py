@@ -15,14 +15,17 @@ import tty
 import unittest
 
 import atspi
+from gi.repository import Gio, GLib
+
+from texts import TEXTS
 
 from xsession import desktop_environment, start_window_manager, wait_for
 
 BINARY = os.environ["PLIVARN_BINARY"]
 LOGS = os.environ.get("PLIVARN_TEST_LOGS", tempfile.gettempdir())
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOO_FEW_NUMBERS = ("עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\n"
-                   "יש להקליד 6 ומעלה, או \u200e-5 ומטה.")
+# What Orca says of the text box, as it says it of a text box: its name, then its role.
+TEXT_BOX = f"{TEXTS['boundLabel']} text"
 
 
 def alone(command):
@@ -71,6 +74,38 @@ class DebugLog:
         os.close(self._reader)
 
 
+def spoken(utterance):
+    """An utterance as the words spoken: Orca's releases differ in the full stops they end
+    utterances with, and its log indents a message's later lines."""
+    return " ".join(utterance.split()).removesuffix(".")
+
+
+def draw_spoken(utterance):
+    """The numbers of a draw that utterance speaks, or None: six whole numbers, after the word
+    "notification" where Orca says its role in the same breath."""
+    words = spoken(utterance).removeprefix("notification ").split(" ")
+    return words if len(words) == 6 and all(re.fullmatch(r"-?\d+", word) for word in words) else None
+
+
+def accessibility_listeners():
+    """The events that clients of the session's accessibility bus listen to, as the bus's
+    registry has them."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None,
+                              GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE, 10000, None)
+    finally:
+        bus.close_sync(None)
+    return {event.lower() for _, event in reply.unpack()[0]}
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
 
@@ -109,10 +144,11 @@ class OrcaSession(unittest.TestCase):
                         SPEECHD_ADDRESS=f"unix_socket:{socket}")
         cls.start(alone(["orca", "--user-prefs", os.path.join(work, "orca"), "--debug-file",
                          cls.log.path]), env=orca_env)
-        cls.wait_to_hear(lambda said: "Screen reader on." in said, "Orca")
-        # Orca speaks this before its event loop runs; the program starts once Orca listens, as
-        # when a user starts the one, then the other.
-        wait_for(lambda: "ORCA: Starting registry" in cls.log.text(), "Orca to take events")
+        # The program starts once Orca listens for windows, as when a user starts the one, then
+        # the other.
+        wait_for(lambda: any(event.startswith("window:activate")
+                             for event in accessibility_listeners()),
+                 "Orca to listen for windows on the accessibility bus")
 
     @classmethod
     def stop_all(cls):
@@ -154,11 +190,22 @@ class OrcaSession(unittest.TestCase):
             raise AssertionError(f"{error}; it said: {cls.said()[-12:]}; "
                                  f"it was told: {told[-8:]}; its log: {cls.log_path}") from None
 
-    def hear_after(self, count, condition, what):
-        """The first utterance, after the first count, that satisfies condition."""
+    def hear_after(self, count, kind, what):
+        """The first utterance, after the first count, of kind (a test of what it says), and
+        its place among all that Orca has said."""
         def heard(said):
-            return next((line for line in said[count:] if condition(line)), None)
+            return next(((place, line) for place, line in enumerate(said)
+                         if place >= count and kind(spoken(line))), None)
         return self.wait_to_hear(heard, what)
+
+    def hear(self, count, kind, expected, what):
+        """The first utterance, after the first count, of kind, which must say expected: one of
+        that kind that says otherwise fails at once, with what Orca said. Its place and it."""
+        place, line = self.hear_after(count, kind, what)
+        if spoken(line) != spoken(expected):
+            self.fail(f"Orca said {line!r} for {what}, not {expected!r}; it said: "
+                      f"{self.said()[count:][-12:]}; its log: {self.log_path}")
+        return place, line
 
     @staticmethod
     def shown_numbers():
@@ -178,35 +225,35 @@ class OrcaTest(OrcaSession):
 
     def test_1_the_bound_is_read_whole_at_start(self):
         # The text box has the focus, its text selected.
-        self.hear_after(0, lambda line: line == "מספרים בין 1 ל text.", "the text box's name")
-        self.assertEqual(self.hear_after(0, lambda line: line.endswith(" selected."),
-                                         "the text box's text"), "45 selected.")
+        self.hear(0, lambda line: line.endswith(" text"), TEXT_BOX, "the text box's name")
+        self.hear(0, lambda line: line.endswith(" selected"), f"{TEXTS['presetBound']} selected",
+                  "the text box's text")
 
     def test_2_each_draw_is_spoken_in_draw_order_once(self):
         key("Tab")
-        spoken = []
+        spoken_draws = []
         for draw in range(3):
             count = len(self.said())
             key("space")
-            spoken.append(self.hear_after(count, lambda line: line.startswith("notification "),
-                                          f"the numbers of draw {draw + 1}"))
-            numbers = spoken[-1].removeprefix("notification ").removesuffix(".").split(" ")
+            numbers = draw_spoken(self.hear_after(count, draw_spoken,
+                                                  f"the numbers of draw {draw + 1}")[1])
             self.assertEqual(numbers, self.shown_numbers())
             self.assertEqual(len(set(numbers)), 6)
             self.assertTrue(all(1 <= int(number) <= 45 for number in numbers), numbers)
+            spoken_draws.append(numbers)
         # Once each: the program tells Orca of its draws in order, so that a draw said again
         # would be said before the next one.
-        notifications = [line for line in self.said() if line.startswith("notification ")]
-        self.assertEqual(notifications[:3], spoken)
+        self.assertEqual([numbers for line in self.said() if (numbers := draw_spoken(line))],
+                         spoken_draws)
 
     def test_3_a_message_is_read_in_full(self):
         key("shift+Tab", "3", "Tab")
         count = len(self.said())
         key("space")
-        self.hear_after(count, lambda line: line == "alert Plivarn.", "the message box")
-        # The log indents the message's second line; the words are what counts.
-        message = " ".join(TOO_FEW_NUMBERS.split())
-        self.hear_after(count, lambda line: " ".join(line.split()) == message, "the message")
+        alert, _ = self.hear(count, lambda line: line.startswith("alert "),
+                             f"alert {TEXTS['title']}", "the message box")
+        # Then, before anything else, its text.
+        self.hear(alert + 1, lambda line: True, TEXTS["tooFewValuesMessage"], "the message")
         key("Return")
         wait_for(self.active_window_is_plivarn, "the message box to close")
         self.assertIsNone(self.program.poll())
@@ -240,7 +287,7 @@ class LateToTheBusTest(OrcaSession):
         name = self.start_reading([os.path.join(HERE, "a11y-bus-name"), reply.stdout.strip()],
                                   env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address))
         self.assertEqual(self.read_line(name, "org.a11y.Bus on the program's bus"), "ready")
-        self.hear_after(count, lambda line: line == "מספרים בין 1 ל text.", "the text box's name")
+        self.hear(count, lambda line: line.endswith(" text"), TEXT_BOX, "the text box's name")
 
     @classmethod
     def start_reading(cls, command, env=None):

@@ -27,9 +27,16 @@ def wait_for(condition, what, timeout=TIMEOUT):
     raise AssertionError(f"timed out waiting for {what}")
 
 
-def windows_named(name):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
-                            capture_output=True, text=True)
+def windows_named(name, pid=None):
+    """The visible windows whose whole name matches name (a regular expression), of process pid
+    where given. xdotool's search ends at a window that vanishes while it looks (BadWindow): it
+    is asked again."""
+    by_pid = [] if pid is None else ["--pid", str(pid)]
+    command = ["xdotool", "search", "--all", "--onlyvisible", *by_pid, "--name", f"^{name}$"]
+    for _ in range(20):
+        result = subprocess.run(command, capture_output=True, text=True)
+        if "BadWindow" not in result.stderr:
+            break
     return result.stdout.split()
 
 

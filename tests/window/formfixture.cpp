@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 std::unique_ptr<Form1> scriptedForm(const std::vector<int>& values, int bound)
 {
     return std::make_unique<Form1>(std::make_unique<ScriptedSource>(fractionsFor(values, bound)));
@@ -95,9 +97,9 @@ QString FormFixture::clickClosingMessage()
     QCoreApplication::processEvents();
     if (!message.isEmpty()) {
         [&] {
-            QCOMPARE(title, QStringLiteral("Plivarn"));
+            COMPARE_TEXT(title, expectedText(u"title"_s));
             QCOMPARE(direction, Qt::RightToLeft);
-            QCOMPARE(okText, QStringLiteral("אישור"));
+            COMPARE_TEXT(okText, expectedText(u"okButton"_s));
         }();
     }
     return message;

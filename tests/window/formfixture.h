@@ -1,7 +1,9 @@
 #pragma once
 
+#include "expectedtexts.h"
 #include "form1.h"
 #include "scriptedfractions.h"
+#include "textcomparison.h"
 
 #include <QLabel>
 #include <QLineEdit>

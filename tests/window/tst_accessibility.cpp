@@ -27,13 +27,13 @@ void TestAccessibility::screenReadersCanNameEveryControl()
 {
     QAccessibleInterface* text = QAccessible::queryAccessibleInterface(control<QWidget>("Text1"));
     QVERIFY(text);
-    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("מספרים בין 1 ל"));
+    COMPARE_TEXT(text->text(QAccessible::Name), expectedText(u"boundLabel"_s));
 
     QAccessibleInterface* button
         = QAccessible::queryAccessibleInterface(control<QWidget>("Command1"));
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
-    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("בחר"));
+    COMPARE_TEXT(button->text(QAccessible::Name), expectedText(u"drawButton"_s));
 
     clickWithBound(QStringLiteral("45"));
     for (qsizetype i = 0; i < resultBoxNames.size(); ++i) {
@@ -42,7 +42,8 @@ void TestAccessibility::screenReadersCanNameEveryControl()
         QVERIFY(result);
         QCOMPARE(result->role(), QAccessible::StaticText);
         QCOMPARE(result->text(QAccessible::Name), box(resultBoxNames[i])->text());
-        QVERIFY(result->text(QAccessible::Description).contains(QString::number(i + 1)));
+        COMPARE_TEXT(result->text(QAccessible::Description),
+            expectedText(u"resultBoxDescription"_s).arg(i + 1));
     }
 }
 

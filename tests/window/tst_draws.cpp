@@ -192,8 +192,7 @@ void TestDraws::anUnexpectedFailureSaysSoAndTheProgramGoesOn()
 {
     // The script runs out after two fractions: a failure no bound explains.
     QVERIFY(useForm(scriptedForm({ 3, 4 }, 45)));
-    QCOMPARE(clickExpectingMessage(QStringLiteral("45")),
-        u"אירעה תקלה, וההגרלה לא בוצעה.\nאפשר לנסות שוב."_s);
+    COMPARE_TEXT(clickExpectingMessage(QStringLiteral("45")), expectedText(u"unexpectedMessage"_s));
     QCOMPARE(shownNumbers(), QStringList(6, QString()));
     QVERIFY(m_form->isVisible());
 }
@@ -222,12 +221,10 @@ void TestDraws::badBoundKeepsTheNumbersAndSaysWhy_data()
     QTest::addColumn<QString>("bound");
     QTest::addColumn<QString>("reason");
 
-    const QString notWhole = u"הגבול העליון אינו מספר שלם.\nיש להקליד מספר שלם, למשל 45."_s;
+    const QString notWhole = expectedText(u"notWholeMessage"_s);
     QTest::newRow("empty") << "" << notWhole;
     QTest::newRow("letters") << "abc" << notWhole;
-    QTest::newRow("too few numbers")
-        << "3"
-        << u"עם הגבול הזה אין שישה מספרים שונים לבחור מהם.\nיש להקליד 6 ומעלה, או \u200E-5 ומטה."_s;
+    QTest::newRow("too few numbers") << "3" << expectedText(u"tooFewValuesMessage"_s);
 }
 
 void TestDraws::badBoundKeepsTheNumbersAndSaysWhy()
@@ -238,7 +235,7 @@ void TestDraws::badBoundKeepsTheNumbersAndSaysWhy()
     clickWithBound(QStringLiteral("45"));
     const QStringList before = shownNumbers();
 
-    QCOMPARE(clickExpectingMessage(bound), reason);
+    COMPARE_TEXT(clickExpectingMessage(bound), reason);
     QCOMPARE(shownNumbers(), before);
     QCOMPARE(control<QLineEdit>("Text1")->text(), bound);
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));

@@ -63,7 +63,6 @@ void TestForm1::clientAreaIsFixed()
     QCOMPARE(m_form->maximumSize(), clientSize);
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(m_form->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Plivarn"));
 }
 
 void TestForm1::labelsSizeToTheirTextInsideTheLayout()
@@ -148,11 +147,11 @@ void TestForm1::desktopFontKeepsTheLayout()
 
 void TestForm1::fixedTexts()
 {
-    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("בחר"));
-    QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("מספרים בין 1 ל"));
-    const QString credit
-        = QStringLiteral("נבנה ע") + QLatin1Char('"') + QStringLiteral("י Tamsivor");
-    QCOMPARE(control<QLabel>("Label8")->text(), credit);
+    COMPARE_TEXT(m_form->windowTitle(), expectedText(u"title"_s));
+    COMPARE_TEXT(control<QLineEdit>("Text1")->text(), expectedText(u"presetBound"_s));
+    COMPARE_TEXT(control<QPushButton>("Command1")->text(), expectedText(u"drawButton"_s));
+    COMPARE_TEXT(control<QLabel>("Label7")->text(), expectedText(u"boundLabel"_s));
+    COMPARE_TEXT(control<QLabel>("Label8")->text(), expectedText(u"credit"_s));
     // Hebrew reads from right to left in both labels, though the window is not mirrored.
     QCOMPARE(control<QLabel>("Label7")->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(control<QLabel>("Label8")->layoutDirection(), Qt::RightToLeft);
