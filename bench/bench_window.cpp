@@ -67,6 +67,8 @@ void showAt(QWidget& window, qreal ratio)
     window.setScreen(screen);
     window.move(screen->geometry().topLeft() + QPoint(50, 50));
     window.show();
+    if (window.devicePixelRatio() != ratio)
+        qFatal("the window is at pixel ratio %g, not %g", window.devicePixelRatio(), ratio);
 }
 
 template <typename Window> void BM_ConstructionToFirstPaint(benchmark::State& state)
@@ -221,7 +223,8 @@ BENCHMARK(BM_LongestStall<2>)
 
 int main(int argc, char* argv[])
 {
-    // Offscreen, with a screen of pixel ratio 1 and one of 2.
+    // Offscreen, with a screen of pixel ratio 1 and one of 2: Qt's scale factors, which a widget
+    // takes from its screen on every Qt 6.
     QTemporaryDir screens;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const QString config = screens.filePath(QStringLiteral("screens.json"));
@@ -229,10 +232,11 @@ int main(int argc, char* argv[])
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(config));
         file.write(R"({"screens": [
-            {"name": "at 1", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1.0},
-            {"name": "at 2", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2.0}]})");
+            {"name": "first", "x": 0, "y": 0, "width": 2048, "height": 1536, "dpr": 1.0},
+            {"name": "second", "x": 2048, "y": 0, "width": 2048, "height": 1536, "dpr": 1.0}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+        qputenv("QT_SCREEN_SCALE_FACTORS", "1;2");
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

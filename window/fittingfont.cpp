@@ -36,11 +36,41 @@ QSizeF roomAt(const QSizeF& space, qreal scale)
     return { space.width() - spare, space.height() };
 }
 
+// The inks of a cache, measured only until a deadline: past it, an ink not kept comes back
+// empty, and ranOut says so. One is measured at least, whatever the deadline.
+class InkBudget {
+public:
+    InkBudget(InkCache& inks, QDeadlineTimer deadline)
+        : m_inks(inks)
+        , m_deadline(deadline)
+    { }
+
+    QRectF ink(const QFont& font, const QString& text, const QPaintDevice* device, qreal scale)
+    {
+        if (const std::optional<QRectF> kept = m_inks.kept(font, text, device, scale))
+            return *kept;
+        if (m_measuredAny && m_deadline.hasExpired()) {
+            m_ranOut = true;
+            return {};
+        }
+        m_measuredAny = true;
+        return m_inks.ink(font, text, device, scale);
+    }
+
+    bool ranOut() const { return m_ranOut; }
+
+private:
+    InkCache& m_inks;
+    QDeadlineTimer m_deadline;
+    bool m_measuredAny = false;
+    bool m_ranOut = false;
+};
+
 // The search for the largest size of a font, up to its own, at which texts fit a room.
 class SizeSearch {
 public:
     SizeSearch(const QFont& font, const QSizeF& room, const QPaintDevice* device, qreal scale,
-        InkCache& inks)
+        InkBudget& inks)
         : m_font(font)
         , m_room(room)
         , m_device(device)
@@ -69,7 +99,7 @@ private:
     QSizeF m_room;
     const QPaintDevice* m_device;
     qreal m_scale;
-    InkCache& m_inks;
+    InkBudget& m_inks;
     qreal m_step; // between sizes tried
 };
 
@@ -153,10 +183,12 @@ qreal SizeSearch::growthToFit(const QStringList& texts)
 
 } // namespace
 
-QFont fittingFont(const QFont& font, const QStringList& texts, const QSizeF& space,
-    const QPaintDevice* device, qreal scale, InkCache& inks)
+std::optional<QFont> fittingFontBy(QDeadlineTimer deadline, const QFont& font,
+    const QStringList& texts, const QSizeF& space, const QPaintDevice* device, qreal scale,
+    InkCache& inks)
 {
-    SizeSearch search(font, roomAt(space, scale), device, scale, inks);
+    InkBudget budget(inks, deadline);
+    SizeSearch search(font, roomAt(space, scale), device, scale, budget);
     // Sought among the likeliest widest, then checked against every text: one found wider joins
     // them. Most texts are then measured once, at the size found, as the boxes paint them.
     QStringList candidates = search.likeliestWidest(texts, 16);
@@ -167,5 +199,12 @@ QFont fittingFont(const QFont& font, const QStringList& texts, const QSizeF& spa
         candidates << *wider;
         fitted = search.largestFitting(candidates);
     }
-    return fitted;
+    return budget.ranOut() ? std::nullopt : std::optional(fitted);
+}
+
+QFont fittingFont(const QFont& font, const QStringList& texts, const QSizeF& space,
+    const QPaintDevice* device, qreal scale, InkCache& inks)
+{
+    return *fittingFontBy(
+        QDeadlineTimer(QDeadlineTimer::Forever), font, texts, space, device, scale, inks);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QSizeF>
 #include <QStringList>
+#include <optional>
 
 class InkCache;
 class QPaintDevice;
@@ -14,3 +16,11 @@ class QPaintDevice;
 // measured through inks, which keeps them.
 QFont fittingFont(const QFont& font, const QStringList& texts, const QSizeF& space,
     const QPaintDevice* device, qreal scale, InkCache& inks);
+
+// The same, measuring inks only until deadline, for fitting in slices of idle time: nothing
+// where the time ran out first. Every ink it measured is kept, one at least, so that fitting
+// again gets on; the fitting that no longer runs out is the one without a deadline, its size the
+// same, since it asks for the very same inks.
+std::optional<QFont> fittingFontBy(QDeadlineTimer deadline, const QFont& font,
+    const QStringList& texts, const QSizeF& space, const QPaintDevice* device, qreal scale,
+    InkCache& inks);

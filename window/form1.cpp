@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -42,7 +43,6 @@ Form1::Form1(std::unique_ptr<Plivarn::DrawSource> source, QWidget* parent)
     Text1->setFocus();
     // As when Tab reaches the box: typing replaces the preset bound.
     Text1->selectAll();
-    prepareDraw(Text1->text());
 }
 
 Form1::~Form1() = default;
@@ -59,8 +59,7 @@ void Form1::createControls()
     Label7 = placed(new TextLabel(WindowTexts::boundLabel(), this), controlPlace("Label7"));
     Command1 = placed(new PushButton(WindowTexts::drawButton(), this), controlPlace("Command1"));
     Label8 = placed(new TextLabel(WindowTexts::credit(), this), controlPlace("Label8"));
-    m_row = std::make_unique<ResultRow>(
-        std::array { Label1, Label2, Label3, Label4, Label5, Label6 });
+    m_row = new ResultRow({ Label1, Label2, Label3, Label4, Label5, Label6 }, this);
     m_announcement = new DrawAnnouncement(this);
     new LateListener(this);
 
@@ -83,8 +82,22 @@ void Form1::fitToClientSize()
 
 void Form1::prepareDraw(const QString& boundText)
 {
+    if (!m_shownOnce)
+        return;
     if (const std::optional<std::int16_t> bound = Plivarn::boundIfNumber(boundForDraw(boundText)))
         m_row->prepare(*bound);
+}
+
+// The window paints first, its controls after it, and the frame goes to the screen as a whole:
+// the bound's fitting starts once that is done and the event loop idle, so that the window
+// shows as soon as a bare one would. It is done long before a person can click.
+void Form1::paintEvent(QPaintEvent* event)
+{
+    FixedWindow::paintEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    QTimer::singleShot(0, this, [this] { prepareDraw(Text1->text()); });
 }
 
 void Form1::dispatchClick()

@@ -28,9 +28,14 @@ public:
 private:
     void createControls();
     void fitToClientSize();
-    // Fits the boxes' size for the bound typed while the window is idle, ahead of the click.
+    // Fits the boxes' size for the bound typed while the window is idle, ahead of the click;
+    // not before the window's first frame, which would wait for it.
     void prepareDraw(const QString& boundText);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     // Where a click reaches the draw: the one place that catches its errors.
     void dispatchClick();
     // Draws from Text1's bound and shows the numbers; throws Plivarn::DrawError for a bad bound.
@@ -38,7 +43,8 @@ private:
     void showError(const QString& text);
 
     std::unique_ptr<Plivarn::DrawSource> m_source;
-    std::unique_ptr<ResultRow> m_row;
+    ResultRow* m_row = nullptr;
+    bool m_shownOnce = false; // its first frame painted
     DrawAnnouncement* m_announcement = nullptr;
 
     ResultBox* Label1 = nullptr;

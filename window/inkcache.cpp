@@ -3,50 +3,28 @@
 #include "inkmeasure.h"
 
 #include <QPaintDevice>
-#include <cmath>
 
 QRectF InkCache::ink(
     const QFont& font, const QString& text, const QPaintDevice* device, qreal scale)
 {
-    if (!sameFace(font) || m_inks.size() >= capacity) {
-        m_face = font;
-        m_inks.clear();
-    }
-    const int size
-        = font.pointSizeF() > 0 ? int(std::lround(font.pointSizeF() * 4)) : -font.pixelSize();
-    const Key key { size, text, scale, device->logicalDpiX(), device->logicalDpiY() };
-    const auto found = m_inks.constFind(key);
-    if (found != m_inks.constEnd())
+    const Key key = keyFor(font, text, device, scale);
+    if (const auto found = m_inks.constFind(key); found != m_inks.constEnd())
         return *found;
-    // One ink at least after each deadline set: every slice gets on.
-    if (m_deadline.hasExpired() && m_measuredSinceDeadline > 0) {
-        m_ranOut = true;
-        return {};
-    }
-    ++m_measuredSinceDeadline;
+    if (m_inks.size() >= capacity)
+        m_inks.clear();
+    ++m_measured;
     return *m_inks.insert(key, inkRect(font, text, device, scale));
 }
 
-void InkCache::measureUntil(QDeadlineTimer deadline)
+std::optional<QRectF> InkCache::kept(
+    const QFont& font, const QString& text, const QPaintDevice* device, qreal scale) const
 {
-    m_deadline = deadline;
-    m_ranOut = false;
-    m_measuredSinceDeadline = 0;
+    const auto found = m_inks.constFind(keyFor(font, text, device, scale));
+    return found == m_inks.constEnd() ? std::nullopt : std::optional(*found);
 }
 
-void InkCache::measureAll()
+InkCache::Key InkCache::keyFor(
+    const QFont& font, const QString& text, const QPaintDevice* device, qreal scale)
 {
-    measureUntil(QDeadlineTimer(QDeadlineTimer::Forever));
-}
-
-bool InkCache::sameFace(const QFont& font) const
-{
-    return font.families() == m_face.families() && font.family() == m_face.family()
-        && font.weight() == m_face.weight() && font.style() == m_face.style()
-        && font.styleHint() == m_face.styleHint() && font.stretch() == m_face.stretch()
-        && font.styleStrategy() == m_face.styleStrategy()
-        && font.hintingPreference() == m_face.hintingPreference()
-        && font.letterSpacingType() == m_face.letterSpacingType()
-        && font.letterSpacing() == m_face.letterSpacing()
-        && font.wordSpacing() == m_face.wordSpacing();
+    return { font, text, scale, device->logicalDpiX(), device->logicalDpiY() };
 }

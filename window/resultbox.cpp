@@ -23,6 +23,10 @@ QFont ResultBox::numberFont()
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
+    // Every other attribute as a font's own, none taken from the desktop's font, which a box
+    // would otherwise inherit: letter spacing, stretch, capitals, hinting... The size is fitted
+    // for this very font, and it is the one painted.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

@@ -16,8 +16,9 @@ public:
 
     explicit ResultBox(QWidget* parent = nullptr);
 
-    // The boxes' font: David at 48 points, weight 350, upright and plain; culmus's David CLM by
-    // its own name, which the Windows program carries; where neither is, some serif.
+    // The boxes' font: David at 48 points, weight 350, upright and plain, and nothing of the
+    // desktop's font; culmus's David CLM by its own name, which the Windows program carries;
+    // where neither is, some serif.
     static QFont numberFont();
 
     // Where the ink may go: inside the frame and clear of it by inkMargin.

@@ -12,13 +12,22 @@ namespace {
 // what the fitting does beside measuring and for the event loop's own work.
 constexpr std::chrono::milliseconds sliceTime { 8 };
 
+QStringList possibleTexts(std::int16_t bound)
+{
+    QStringList texts;
+    for (const std::string& text : Plivarn::possibleNumberTexts(bound))
+        texts << QString::fromStdString(text);
+    return texts;
+}
+
 } // namespace
 
-ResultRow::ResultRow(const std::array<ResultBox*, Plivarn::drawSize>& boxes)
-    : m_boxes(boxes)
+ResultRow::ResultRow(const std::array<ResultBox*, Plivarn::drawSize>& boxes, QObject* parent)
+    : QObject(parent)
+    , m_boxes(boxes)
 {
     m_preparing.setInterval(0);
-    QObject::connect(&m_preparing, &QTimer::timeout, [this] { prepareSlice(); });
+    connect(&m_preparing, &QTimer::timeout, this, [this] { fitSlice(QDeadlineTimer(sliceTime)); });
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->shareInks(&m_inks);
         // No accessible name: a label's name is its text, so a screen reader reads the number.
@@ -48,9 +57,11 @@ QFont ResultRow::fontForBound(std::int16_t bound)
     const FontKey key = keyFor(bound);
     if (const auto found = m_fontForBound.constFind(key); found != m_fontForBound.constEnd())
         return *found;
-    // What a slice of idle time has measured is kept: only the rest is measured now.
-    m_inks.measureAll();
-    return *m_fontForBound.insert(key, fitted(bound));
+    // What slices of idle time have measured is kept: only the rest is measured now.
+    const ResultBox* box = m_boxes.front();
+    return *m_fontForBound.insert(key,
+        fittingFont(ResultBox::numberFont(), possibleTexts(bound), box->inkSpace().size(), box,
+            box->devicePixelRatio(), m_inks));
 }
 
 void ResultRow::prepare(std::int16_t bound)
@@ -62,38 +73,26 @@ void ResultRow::prepare(std::int16_t bound)
         m_preparing.stop(); // nothing to draw from
 }
 
+// The whole fitting again, every ink it has asked for before found kept, until the slice's time
+// is spent.
+bool ResultRow::fitSlice(QDeadlineTimer deadline)
+{
+    const FontKey key = keyFor(m_preparedBound);
+    if (!m_fontForBound.contains(key)) {
+        const ResultBox* box = m_boxes.front();
+        const std::optional<QFont> fitted
+            = fittingFontBy(deadline, ResultBox::numberFont(), possibleTexts(m_preparedBound),
+                box->inkSpace().size(), box, box->devicePixelRatio(), m_inks);
+        if (!fitted)
+            return false;
+        m_fontForBound.insert(key, *fitted);
+    }
+    m_preparing.stop();
+    return true;
+}
+
 ResultRow::FontKey ResultRow::keyFor(std::int16_t bound) const
 {
     const ResultBox* box = m_boxes.front();
     return { bound, { box->devicePixelRatio(), box->logicalDpiY() } };
-}
-
-QFont ResultRow::fitted(std::int16_t bound)
-{
-    const ResultBox* box = m_boxes.front();
-    QStringList texts;
-    for (const std::string& text : Plivarn::possibleNumberTexts(bound))
-        texts << QString::fromStdString(text);
-    return fittingFont(ResultBox::numberFont(), texts, box->inkSpace().size(), box,
-        box->devicePixelRatio(), m_inks);
-}
-
-// The whole fitting again, every ink it has asked for before found kept, until the slice's time
-// is spent: the inks asked for until then are the very ones a fitting without a deadline asks
-// for, and the fitting that no longer runs out is that one, its size the same.
-void ResultRow::prepareSlice()
-{
-    const FontKey key = keyFor(m_preparedBound);
-    if (m_fontForBound.contains(key)) {
-        m_preparing.stop();
-        return;
-    }
-    m_inks.measureUntil(QDeadlineTimer(sliceTime));
-    const QFont font = fitted(m_preparedBound);
-    const bool complete = !m_inks.ranOut();
-    m_inks.measureAll();
-    if (complete) {
-        m_fontForBound.insert(key, font);
-        m_preparing.stop();
-    }
 }

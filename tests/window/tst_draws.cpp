@@ -2,13 +2,42 @@
 #include "formfixture.h"
 #include "inkmeasure.h"
 #include "resultbox.h"
+#include "resultrow.h"
 
 #include <QTranslator>
+#include <functional>
 #include <set>
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Calls back at every event of a type that an object receives.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QObject* watched, QEvent::Type type, std::function<void()> record)
+        : m_type(type)
+        , m_record(std::move(record))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_record();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_record;
+};
+
+} // namespace
 
 // What a click shows: six distinct numbers of the bound in draw order, at one size for the
 // bound, whole in their boxes; and the messages of a bound that cannot be drawn from.
@@ -25,6 +54,11 @@ private slots:
     void aBoundKeepsOneSize();
     void everyNumberShowsWhole_data();
     void everyNumberShowsWhole();
+    void everyNumberFitsWhateverTheDesktopFont_data();
+    void everyNumberFitsWhateverTheDesktopFont();
+    void theWindowPaintsBeforeAnyFitting();
+    void aTypedBoundIsFittedAhead_data();
+    void aTypedBoundIsFittedAhead();
     void anUnexpectedFailureSaysSoAndTheProgramGoesOn();
     void messagesSayOkInHebrewWithoutQtsTranslation();
     void badBoundKeepsTheNumbersAndSaysWhy_data();
@@ -186,6 +220,118 @@ void TestDraws::everyNumberShowsWhole()
             QVERIFY2(ink.height() <= resultBox->inkSpace().height(), qPrintable(label->text()));
         }
     }
+}
+
+void TestDraws::everyNumberFitsWhateverTheDesktopFont_data()
+{
+    QTest::addColumn<QFont>("desktopFont");
+
+    const auto desktop = [](const auto& change) {
+        QFont font(QStringLiteral("DejaVu Sans"), 9);
+        change(font);
+        return font;
+    };
+    QTest::newRow("letter spacing 160 %")
+        << desktop([](QFont& f) { f.setLetterSpacing(QFont::PercentageSpacing, 160); });
+    QTest::newRow("letter spacing 100 %, set")
+        << desktop([](QFont& f) { f.setLetterSpacing(QFont::PercentageSpacing, 100); });
+    QTest::newRow("letter spacing 6 pixels")
+        << desktop([](QFont& f) { f.setLetterSpacing(QFont::AbsoluteSpacing, 6); });
+    QTest::newRow("word spacing") << desktop([](QFont& f) { f.setWordSpacing(20); });
+    QTest::newRow("stretched") << desktop([](QFont& f) { f.setStretch(QFont::UltraExpanded); });
+    QTest::newRow("condensed") << desktop([](QFont& f) { f.setStretch(QFont::UltraCondensed); });
+    QTest::newRow("small capitals")
+        << desktop([](QFont& f) { f.setCapitalization(QFont::SmallCaps); });
+    QTest::newRow("no hinting") << desktop(
+        [](QFont& f) { f.setHintingPreference(QFont::PreferNoHinting); });
+    QTest::newRow("full hinting") << desktop(
+        [](QFont& f) { f.setHintingPreference(QFont::PreferFullHinting); });
+    QTest::newRow("black") << desktop([](QFont& f) { f.setWeight(QFont::Black); });
+    QTest::newRow("no kerning") << desktop([](QFont& f) { f.setKerning(false); });
+    QTest::newRow("not smoothed") << desktop(
+        [](QFont& f) { f.setStyleStrategy(QFont::NoAntialias); });
+    QTest::newRow("fixed pitch") << desktop([](QFont& f) { f.setFixedPitch(true); });
+}
+
+// Whatever the desktop's font sets, a bound's size is fitted for the very font the boxes paint:
+// every number of the bound fits, as painted, and the boxes' font is the window's own.
+void TestDraws::everyNumberFitsWhateverTheDesktopFont()
+{
+    QFETCH(QFont, desktopFont);
+
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QApplication::setFont(desktopFont);
+    QVERIFY(useForm(std::make_unique<Form1>()));
+    clickWithBound(QStringLiteral("999"));
+    const auto* label1 = qobject_cast<const ResultBox*>(box("Label1"));
+    QFont expected = ResultBox::numberFont();
+    expected.setPointSizeF(label1->font().pointSizeF());
+    QCOMPARE(label1->font(), expected);
+    const QSizeF space = label1->inkSpace().size();
+    QStringList overflowing;
+    for (int number = 1; number <= 999; ++number) {
+        const QRectF ink
+            = inkRect(label1->font(), QString::number(number), label1, label1->devicePixelRatio());
+        if (ink.width() > space.width() || ink.height() > space.height())
+            overflowing << QString::number(number);
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.mid(0, 10).join(u' ')));
+}
+
+// The first frame is the window's, whole, as a bare window's would be: the preset bound's size
+// is fitted only once it is painted, and then long before a click.
+void TestDraws::theWindowPaintsBeforeAnyFitting()
+{
+    m_form = std::make_unique<Form1>();
+    const auto* row = m_form->findChild<ResultRow*>();
+    QVERIFY(row);
+    QList<qsizetype> measuredAtFirstPaints;
+    EventRecorder firstPaints(
+        m_form.get(), QEvent::Paint, [&] { measuredAtFirstPaints << row->inks().measuredCount(); });
+    QCoreApplication::processEvents();
+    QCOMPARE(row->inks().measuredCount(), 0);
+    QVERIFY(!row->isPreparing());
+
+    QVERIFY(useForm(std::move(m_form)));
+    QTRY_VERIFY(!measuredAtFirstPaints.isEmpty());
+    QCOMPARE(measuredAtFirstPaints.first(), 0);
+    QTRY_VERIFY(row->inks().measuredCount() > 0 && !row->isPreparing());
+    const qsizetype fitted = row->inks().measuredCount();
+    clickWithBound(expectedText(u"presetBound"_s));
+    QCOMPARE(row->inks().measuredCount(), fitted);
+}
+
+void TestDraws::aTypedBoundIsFittedAhead_data()
+{
+    QTest::addColumn<QStringList>("typed"); // bounds, one typed over the other at once
+
+    QTest::newRow("999") << QStringList { "999" };
+    QTest::newRow("-99") << QStringList { "-99" };
+    QTest::newRow("998 over 999") << QStringList { "999", "998" };
+    QTest::newRow("45 again, over 999") << QStringList { "999", "45" };
+}
+
+// A bound typed is fitted while the window is idle, the last typed in place of one still being
+// fitted; the fitting stops once its size is kept, and the click measures nothing.
+void TestDraws::aTypedBoundIsFittedAhead()
+{
+    QFETCH(QStringList, typed);
+
+    const auto* row = m_form->findChild<ResultRow*>();
+    QVERIFY(row);
+    QTRY_VERIFY(!row->isPreparing()); // the preset bound
+    auto* text = control<QLineEdit>("Text1");
+    for (const QString& bound : typed) {
+        text->selectAll();
+        QTest::keyClicks(text, bound);
+    }
+    QTRY_VERIFY(!row->isPreparing());
+    const qsizetype fitted = row->inks().measuredCount();
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(shownNumbers().size(), 6);
+    QVERIFY(!shownNumbers().contains(QString()));
+    QCOMPARE(row->inks().measuredCount(), fitted);
 }
 
 void TestDraws::anUnexpectedFailureSaysSoAndTheProgramGoesOn()
