@@ -7,6 +7,7 @@ import pty
 import re
 import select
 import subprocess
+import tempfile
 import unittest
 
 from winsession import (boxes, drawn, empty, message_button, press_until, start_program,
@@ -32,6 +33,18 @@ has no options, reads no files or settings and writes nothing.
 Qt's standard options, such as -style, -platform and -session, are taken as in
 any Qt program.
 """
+# The same in a message box, whose lines wrap where the box is wide enough.
+HELP_IN_A_BOX = """Usage: Plivarn.exe [--help | --version]
+
+Opens a window that draws six different random whole numbers between 1 and a bound, as for \
+a lottery ticket. Everything happens in the window: the program has no options, reads no \
+files or settings and writes nothing.
+
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Qt's standard options, such as -style, -platform and -session, are taken as in any Qt program."""
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def setUpModule():
@@ -104,6 +117,15 @@ class CommandLineTest(unittest.TestCase):
         box = int(wait_for(lambda: windows_named("Plivarn"), "the message box")[0])
         self.assertNotEqual(run("xdotool", "getwindowgeometry", str(box)).split()[-1],
                             f"{CLIENT[0]}x{CLIENT[1]}")
+        # Its text as the box shows it, read by a program of Windows' own kind: paragraphs whole,
+        # for the box to wrap. Wine's box wraps them its own way; only a real Windows shows the
+        # lines where its users see them.
+        with tempfile.TemporaryDirectory() as work:
+            reader = os.path.join(work, "boxtext.exe")
+            run("x86_64-w64-mingw32-gcc", "-municode", "-o", reader,
+                os.path.join(HERE, "boxtext.c"))
+            shown = run("wine", reader, "Plivarn")
+        self.assertEqual(shown.replace("\r\n", "\n"), HELP_IN_A_BOX)
         press_until(box, "Return", lambda: process.poll() is not None, "the box to close")
         self.assertEqual(process.returncode, 0)
 
