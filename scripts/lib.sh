@@ -224,6 +224,19 @@ start_xvfb() {
     printf -v "$3" ':%s' "$(cat "$1/display")"
 }
 
+# visible_window <name> <seconds>: the first visible window whose whole name is name, once one
+# shows within seconds; fails where none does. xdotool's search ends at a window that vanishes
+# while it looks (BadWindow): it looks again.
+visible_window() {
+    local deadline=$((SECONDS + $2)) window
+    while [ $SECONDS -lt $deadline ]; do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -z "$window" ] || { printf '%s\n' "$window"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 # build_elsewhere <folder> <command>: runs command (bash) in folder, as someone else would build
 # there: with another home, time zone, locale, umask and user name. What is made once per machine
 # (the Windows Qt's package, Wine's prefixes, the Debian chroots) stays shared: it is no part of

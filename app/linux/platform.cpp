@@ -58,6 +58,17 @@ QString takePlatformOption(int& argc, char** argv)
     return asked;
 }
 
+// A launcher hands the window a token by which the compositor lets it take the focus, where it
+// would otherwise open behind the launcher's: XDG_ACTIVATION_TOKEN on Wayland, or, as X's
+// startup notification has it, DESKTOP_STARTUP_ID, which GTK's launchers give Wayland's token in
+// too. Qt 6.4's Wayland platform reads only the first; the X platform reads only the second.
+void handOnActivationToken()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")
+        && !qEnvironmentVariableIsEmpty("DESKTOP_STARTUP_ID"))
+        qputenv("XDG_ACTIVATION_TOKEN", qgetenv("DESKTOP_STARTUP_ID"));
+}
+
 } // namespace
 
 // Where an X display and, failing it, a Wayland one exist, the X display is taken (XWayland in a
@@ -78,6 +89,7 @@ std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
         noDisplay(whyNoDisplay(opening().platforms, {}, environment));
     qputenv("QT_QPA_PLATFORM", tried.join(u';').toLocal8Bit());
     keepOnTheAccessibilityBus();
+    handOnActivationToken();
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -106,6 +106,24 @@ class Display:
         raise AssertionError(f"timed out waiting for {what}")
 
 
+class ProbeWindow:
+    """A plain top-level window of our own, mapped while the object is open: for a window
+    manager to show that it manages new windows."""
+
+    def __enter__(self):
+        self.connection = Display().__enter__()
+        display = self.connection
+        self.window = _x.XCreateSimpleWindow(display.display, display.root, 0, 0, 40, 40, 0, 0, 0)
+        _x.XMapWindow(display.display, self.window)
+        _x.XFlush(display.display)
+        return self
+
+    def __exit__(self, *exception):
+        _x.XDestroyWindow(self.connection.display, self.window)
+        _x.XFlush(self.connection.display)
+        self.connection.__exit__(*exception)
+
+
 class Panel:
     """A panel along the top of the screen, as a desktop's own: a dock window that keeps height
     pixels for itself (_NET_WM_STRUT_PARTIAL), which the window manager leaves out of the free

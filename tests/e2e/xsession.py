@@ -120,7 +120,7 @@ def settled_pixels(window):
 
 
 def start_window_manager():
-    """Openbox, once it manages the screen; the caller ends it. It places new windows at the top
+    """Openbox, once it manages new windows; the caller ends it. It places new windows at the top
     left, not in the middle, as Debian's configuration has it: a window that failed to centre
     itself would sit centred all the same."""
     with open("/etc/xdg/openbox/rc.xml", encoding="utf-8") as rc:
@@ -128,23 +128,41 @@ def start_window_manager():
     assert "<center>yes</center>" in config, "Openbox's configuration has no centring to undo"
     with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as ours:
         ours.write(config.replace("<center>yes</center>", "<center>no</center>"))
-    log = tempfile.TemporaryFile()
-    manager = subprocess.Popen(["openbox", "--config-file", ours.name],
-                               stdout=log, stderr=subprocess.STDOUT)
     try:
-        wait_for(lambda: manager.poll() is not None or
-                 subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0,
-                 "the window manager")
-    except AssertionError:
-        end(manager)  # started, but never managing the screen
-        raise
+        return start_managing(["openbox", "--config-file", ours.name], "Openbox")
     finally:
         os.remove(ours.name)
-    if manager.poll() is not None:
+
+
+def is_managed(window):
+    """Whether a window manager manages window: ICCCM's WM_STATE, which it sets on every window
+    it takes on."""
+    reply = subprocess.run(["xprop", "-id", str(window), "WM_STATE"], capture_output=True,
+                           text=True)
+    return "WM_STATE(WM_STATE)" in reply.stdout
+
+
+def start_managing(command, name, env=None):
+    """A window manager started with command, once it manages new windows, not only answers: a
+    window of our own, mapped, is taken on. The caller ends it; one that ends or never manages
+    fails, with what it wrote."""
+    from xlib import ProbeWindow
+    log = tempfile.TemporaryFile()
+    manager = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
+                               stdin=subprocess.DEVNULL, env=env)
+    try:
+        with ProbeWindow() as probe:
+            wait_for(lambda: manager.poll() is not None or is_managed(probe.window),
+                     f"{name} to manage a new window")
+        if manager.poll() is not None:
+            raise AssertionError(f"{name} ended with status {manager.returncode}")
+    except AssertionError as error:
+        end(manager)
         log.seek(0)
-        raise AssertionError(f"no window manager: Openbox ended with status {manager.returncode}; "
-                             f"it wrote: {log.read()[-2000:].decode(errors='replace')}")
-    log.close()
+        raise AssertionError(f"no window manager: {error}; it wrote: "
+                             f"{log.read()[-2000:].decode(errors='replace')}") from None
+    finally:
+        log.close()
     return manager
 
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 // A window's source that hands out a script's fractions: the numbers a click shows are known.
@@ -23,6 +24,29 @@ public:
 
 private:
     ScriptedFractions m_script;
+};
+
+// Calls back at every event of a type that an object receives.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QObject* watched, QEvent::Type type, std::function<void()> record)
+        : m_type(type)
+        , m_record(std::move(record))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_record();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_record;
 };
 
 // A window that draws values, in order, for bound.

@@ -5,39 +5,11 @@
 #include "resultrow.h"
 
 #include <QTranslator>
-#include <functional>
 #include <set>
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Calls back at every event of a type that an object receives.
-class EventRecorder : public QObject {
-public:
-    EventRecorder(QObject* watched, QEvent::Type type, std::function<void()> record)
-        : m_type(type)
-        , m_record(std::move(record))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == m_type)
-            m_record();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_record;
-};
-
-} // namespace
 
 // What a click shows: six distinct numbers of the bound in draw order, at one size for the
 // bound, whole in their boxes; and the messages of a bound that cannot be drawn from.

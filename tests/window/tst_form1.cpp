@@ -27,6 +27,8 @@ private slots:
     void geometry_data();
     void geometry();
     void clientAreaIsFixed();
+    void largerStatesAreRefused_data();
+    void largerStatesAreRefused();
     void labelsSizeToTheirTextInsideTheLayout();
     void noControlOverlapsAnotherOrLeavesTheWindow();
     void desktopFontKeepsTheLayout_data();
@@ -63,6 +65,37 @@ void TestForm1::clientAreaIsFixed()
     QCOMPARE(m_form->maximumSize(), clientSize);
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(m_form->layoutDirection(), Qt::LeftToRight);
+}
+
+void TestForm1::largerStatesAreRefused_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+}
+
+// As a compositor makes a window full screen or maximised, its platform window's state changed
+// (on X, PlatformWindow hears it before Qt): the window takes the state off and goes back to its
+// size and where it stood, however often it is made so.
+void TestForm1::largerStatesAreRefused()
+{
+    QFETCH(Qt::WindowState, state);
+
+    const QPoint moved = m_form->pos() + QPoint(30, 40);
+    m_form->move(moved);
+    QTRY_COMPARE(m_form->pos(), moved);
+    const QRect before = m_form->geometry();
+    QList<Qt::WindowStates> states;
+    EventRecorder stateChanges(
+        m_form.get(), QEvent::WindowStateChange, [&] { states << m_form->windowState(); });
+    for (int time = 1; time <= 2; ++time) {
+        states.clear();
+        m_form->windowHandle()->setWindowState(state);
+        QTRY_VERIFY(states.contains(state));
+        QTRY_COMPARE(m_form->windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(m_form->geometry(), before);
+    }
 }
 
 void TestForm1::labelsSizeToTheirTextInsideTheLayout()

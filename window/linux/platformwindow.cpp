@@ -1,0 +1,192 @@
+#include "platformwindow.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+// The Motif hints (_MOTIF_WM_HINTS) by which X window managers offer a window's functions and
+// draw its frame's parts. Qt always gives a window resizing and resize handles; these give
+// moving, minimising and closing, and a border, a title, a menu and a minimise button alone.
+struct MotifHints {
+    std::uint32_t flags;
+    std::uint32_t functions;
+    std::uint32_t decorations;
+    std::int32_t inputMode;
+    std::uint32_t status;
+};
+
+constexpr MotifHints fixedWindowHints {
+    .flags = 0x1 | 0x2, // functions and decorations given
+    .functions = 0x4 | 0x8 | 0x20, // move, minimise, close
+    .decorations = 0x2 | 0x8 | 0x10 | 0x20, // border, title, menu, minimise
+    .inputMode = 0,
+    .status = 0,
+};
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+// The window's X11 side, where Qt runs on X: the Motif hints, and the window's properties as the
+// window manager sets them, heard before Qt handles them.
+class PlatformWindow::Native : public QAbstractNativeEventFilter {
+public:
+    Native(PlatformWindow* owner, QWidget* window, xcb_connection_t* connection)
+        : m_owner(owner)
+        , m_window(window)
+        , m_connection(connection)
+        , m_motifHints(atomNamed(connection, "_MOTIF_WM_HINTS"))
+        , m_state(atomNamed(connection, "_NET_WM_STATE"))
+        , m_frameExtents(atomNamed(connection, "_NET_FRAME_EXTENTS"))
+        , m_fullScreen(atomNamed(connection, "_NET_WM_STATE_FULLSCREEN"))
+        , m_maximisedVertically(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT"))
+        , m_maximisedHorizontally(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    ~Native() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    void setHints()
+    {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, xcbWindow(), m_motifHints,
+            m_motifHints, 32, sizeof(MotifHints) / 4, &fixedWindowHints);
+        xcb_flush(m_connection);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window != xcbWindow())
+            return false;
+        if (change->atom == m_state)
+            stateChanged();
+        else if (change->atom == m_frameExtents)
+            // Once Qt has read the new extents from the same event.
+            QMetaObject::invokeMethod(m_owner, &PlatformWindow::framed, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_window_t xcbWindow() const { return xcb_window_t(m_window->winId()); }
+
+    // Full screen and maximised, wholly or along one edge, are asked to be taken off as soon as
+    // a window manager sets them; and once they are off, the window manager is done with them.
+    void stateChanged()
+    {
+        const std::vector<xcb_atom_t> states = statesSet();
+        const auto isSet = [&](xcb_atom_t state) { return std::ranges::count(states, state) > 0; };
+        const bool fullScreen = isSet(m_fullScreen);
+        const bool vertically = isSet(m_maximisedVertically);
+        const bool horizontally = isSet(m_maximisedHorizontally);
+        if (fullScreen)
+            askToTakeOff(m_fullScreen, xcb_atom_t(XCB_ATOM_NONE));
+        // Both edges in one request, as Qt asks too: some window managers take one alone as a
+        // maximising of the other.
+        if (vertically || horizontally)
+            askToTakeOff(vertically ? m_maximisedVertically : m_maximisedHorizontally,
+                vertically && horizontally ? m_maximisedHorizontally : xcb_atom_t(XCB_ATOM_NONE));
+        const bool larger = fullScreen || vertically || horizontally;
+        if (larger)
+            emit m_owner->largerStateRefused();
+        else if (m_wasLarger)
+            emit m_owner->largerStateTakenOff();
+        m_wasLarger = larger;
+    }
+
+    // As the window manager specification has clients ask: a message to the root window.
+    void askToTakeOff(xcb_atom_t state, xcb_atom_t alsoState)
+    {
+        xcb_client_message_event_t request {};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = xcbWindow();
+        request.type = m_state;
+        request.data.data32[0] = 0; // remove
+        request.data.data32[1] = state;
+        request.data.data32[2] = alsoState;
+        request.data.data32[3] = 1; // from an application
+        xcb_send_event(m_connection, 0, rootWindow(),
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char*>(&request));
+        xcb_flush(m_connection);
+    }
+
+    std::vector<xcb_atom_t> statesSet() const
+    {
+        const xcb_get_property_cookie_t cookie
+            = xcb_get_property(m_connection, 0, xcbWindow(), m_state, XCB_ATOM_ATOM, 0, 64);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
+        std::vector<xcb_atom_t> states;
+        if (reply && reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            states.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+        return states;
+    }
+
+    xcb_window_t rootWindow() const
+    {
+        const xcb_query_tree_cookie_t cookie = xcb_query_tree(m_connection, xcbWindow());
+        xcb_query_tree_reply_t* reply = xcb_query_tree_reply(m_connection, cookie, nullptr);
+        const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        return root;
+    }
+
+    PlatformWindow* m_owner;
+    QWidget* m_window;
+    xcb_connection_t* m_connection;
+    xcb_atom_t m_motifHints;
+    xcb_atom_t m_state;
+    xcb_atom_t m_frameExtents;
+    xcb_atom_t m_fullScreen;
+    xcb_atom_t m_maximisedVertically;
+    xcb_atom_t m_maximisedHorizontally;
+    bool m_wasLarger = false;
+};
+
+PlatformWindow::PlatformWindow(QWidget* window)
+    : QObject(window)
+{
+    // On X alone: a Wayland compositor tells Qt of the window's states itself. (Qt's offscreen
+    // platform answers for X too, where it has an X display for OpenGL, but without windows
+    // there.)
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection() && QGuiApplication::platformName() == u"xcb")
+        m_native = std::make_unique<Native>(this, window, x11->connection());
+}
+
+PlatformWindow::~PlatformWindow() = default;
+
+void PlatformWindow::prepareToShow()
+{
+    if (m_native)
+        m_native->setHints();
+}
+
+bool PlatformWindow::followsStates() const
+{
+    return m_native != nullptr;
+}
