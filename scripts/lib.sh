@@ -38,6 +38,21 @@ page_commands() {
         started { exit }' "$1"
 }
 
+# packages_in <list>: the packages a list names, one a line.
+packages_in() {
+    case $1 in
+    */control)
+        # Build-Depends, on its lines that follow; each "name (version) <profiles>", and
+        # debhelper-compat the virtual package that debhelper provides.
+        awk '/^Build-Depends:/ { field = 1; sub(/^Build-Depends:/, ""); print; next }
+            field && /^[ \t]/ { print; next }
+            field && !/^#/ { exit }' "$1" | tr ',' '\n' | grep -v '<!nocheck>' |
+            awk 'NF { print $1 }' | sed 's/^debhelper-compat$/debhelper/'
+        ;;
+    *) grep -hv -e '^#' -e '^[[:space:]]*$' "$1" ;;
+    esac
+}
+
 # cache_folder: where what is made once per machine is kept (the Windows Qt's package, Wine's
 # prefixes, the Debian 12 chroot): PLIVARN_CACHE_DIR, by default the user's cache folder's
 # plivarn/.
@@ -52,33 +67,102 @@ require_committed() {
         fail "the working tree differs from its last commit, $1"
 }
 
-# debian_version: the Debian package's version, 1.00-1, its changelog's newest entry's.
+# debian_version: the Debian package's version as its changelog's newest entry gives it, 1.00-1.
 debian_version() {
     dpkg-parsechangelog -l debian/changelog -S Version
 }
 
-# debian_source <folder>: Plivarn's Debian source package of the last commit, in folder: the
-# source archive as git archive makes it, but for debian/, plivarn_<version>.orig.tar.gz, and
-# dpkg-source's .debian.tar.xz (debian/) and .dsc; and the source unpacked there,
-# plivarn-<version>/. Whoever hands the
-# package out names themselves in PLIVARN_PACKAGE_MAINTAINER ("Name <address>"): the maintainer
-# of the package and of its changelog's entry.
+# release_commit: the commit that the version's release is made from, as CMakeLists.txt records
+# it beside the version.
+release_commit() {
+    sed -n 's/^set(PLIVARN_RELEASE_COMMIT \([0-9a-f]*\))$/\1/p' CMakeLists.txt
+}
+
+# is_release: whether the last commit's upstream source is the release's: the release commit, or
+# a later one that differs from it in debian/ alone, or in CMakeLists.txt's record of it.
+is_release() {
+    local release
+    release=$(release_commit)
+    git cat-file -e "$release^{commit}" 2>/dev/null || return 1
+    git diff --quiet "$release" HEAD -- . ':(exclude)debian' ':(exclude)CMakeLists.txt' &&
+        [ -z "$(git diff "$release" HEAD -- CMakeLists.txt | grep '^[-+][^-+]' |
+            grep -v '^[-+]set(PLIVARN_RELEASE_COMMIT ')" ]
+}
+
+# package_version: the version of the Debian package of the last commit: the changelog's where
+# that is the release; else, as Debian versions a snapshot of a later commit, the upstream
+# version, +git, the commit's date and its short name, and the first Debian revision:
+# 1.00+git20270103.1234abc-1.
+package_version() {
+    if is_release; then
+        debian_version
+        return
+    fi
+    local upstream
+    upstream=$(debian_version)
+    printf '%s+git%s.%s-1\n' "${upstream%-*}" \
+        "$(TZ=UTC git log -1 --format=%cd --date=format-local:%Y%m%d)" \
+        "$(git rev-parse --short=7 HEAD)"
+}
+
+# snapshot_entry <tree>: where the last commit is a snapshot, the changelog's entry for it,
+# before the others in tree's debian/changelog: of the commit's time, by the newest entry's
+# maintainer.
+snapshot_entry() {
+    local version changelog=$1/debian/changelog maintainer
+    version=$(package_version)
+    [ "$version" != "$(debian_version)" ] || return 0
+    maintainer=$(dpkg-parsechangelog -l "$changelog" -S Maintainer)
+    {
+        echo "plivarn ($version) unstable; urgency=medium"
+        echo
+        echo "  * Snapshot of the upstream source at commit $(git rev-parse --short=7 HEAD)."
+        echo
+        echo " -- $maintainer  $(LC_ALL=C TZ=UTC git log -1 --format=%cd --date=format-local:'%a, %d %b %Y %H:%M:%S +0000')"
+        echo
+        cat "$changelog"
+    } >"$changelog.new"
+    mv "$changelog.new" "$changelog"
+}
+
+# debian_source <folder> [release]: Plivarn's Debian source package, in folder: the upstream
+# source as git archive makes it, but for debian/, plivarn_<upstream version>.orig.tar.gz;
+# dpkg-source's .debian.tar.xz (the last commit's debian/) and .dsc; and the source unpacked
+# there, plivarn-<upstream version>/. The last commit's, a snapshot where it is no release
+# (package_version); with release, the release's, whose upstream source is the release commit's,
+# the same at every later commit. Whoever hands the package out names themselves in
+# PLIVARN_PACKAGE_MAINTAINER ("Name <address>"): the maintainer of the package and of its
+# changelog's entry.
 debian_source() {
-    local folder=$1 version upstream tree
-    version=$(debian_version)
+    local folder=$1 version upstream tree revision=HEAD
+    version=$(package_version)
+    if [ "${2:-}" = release ]; then
+        version=$(debian_version)
+        revision=$(release_commit)
+    fi
     upstream=${version%-*}
     tree=$folder/plivarn-$upstream
     mkdir -p "$folder"
     rm -rf "$tree"
-    cmake -DSOURCE_DIR="$PWD" -DARCHIVE="$folder/plivarn_$upstream.orig.tar.gz" \
-        -DPREFIX="plivarn-$upstream" -DEXCLUDE=debian -P cmake/sourcearchive.cmake
+    cmake -DSOURCE_DIR="$PWD" -DREVISION="$revision" \
+        -DARCHIVE="$folder/plivarn_$upstream.orig.tar.gz" -DPREFIX="plivarn-$upstream" \
+        -DEXCLUDE=debian -P cmake/sourcearchive.cmake
     tar -xzf "$folder/plivarn_$upstream.orig.tar.gz" -C "$folder"
     git archive --format=tar HEAD debian | tar -xf - -C "$tree"
+    [ "${2:-}" = release ] || snapshot_entry "$tree"
     if [ -n "${PLIVARN_PACKAGE_MAINTAINER:-}" ]; then
         sed -i "s|^Maintainer: .*|Maintainer: $PLIVARN_PACKAGE_MAINTAINER|" "$tree/debian/control"
         sed -i "0,/^ -- /s|^ -- .*>  | -- $PLIVARN_PACKAGE_MAINTAINER  |" "$tree/debian/changelog"
     fi
     (cd "$folder" && dpkg-source --build "plivarn-$upstream" >/dev/null)
+}
+
+# built_version <folder>: the version of the Debian package whose source package folder holds.
+built_version() {
+    local dsc
+    dsc=$(ls "$1"/plivarn_*.dsc 2>/dev/null | head -n 1)
+    [ -n "$dsc" ] || { echo "no source package in $1" >&2; return 1; }
+    sed -n 's/^Version: //p' "$dsc"
 }
 
 # debian_mirror: the machine's own Debian mirror, as its sources name it.
