@@ -98,13 +98,17 @@ QList<QtMessage> messagesWorthShowing(
     const QStringList failed = platforms.mid(0, std::max(qsizetype(0), platforms.indexOf(opened)));
     const auto fromAFailedOne = [&](const QtMessage& message) {
         return std::ranges::any_of(failed, [&](const QString& platform) {
-            // Its own category (qt.qpa.xcb, qt.qpa.wayland...), or the loader's word on it.
+            // Its own category (qt.qpa.xcb, qt.qpa.wayland...), or the loader's word on it,
+            // which names it quoted ("Qt platform plugin "xcb"") or not ("Qt xcb platform
+            // plugin", of what it needs).
             const QByteArray own
                 = "qt.qpa." + (isWayland(platform) ? "wayland" : platform.toLatin1());
             return message.category.startsWith(own)
                 || (message.category == "qt.qpa.plugin"
-                    && message.text.contains(
-                        QStringLiteral("Qt platform plugin ") + quoted(platform)));
+                    && (message.text.contains(
+                            QStringLiteral("Qt platform plugin ") + quoted(platform))
+                        || message.text.contains(QStringLiteral("Qt ") + platform
+                            + QStringLiteral(" platform plugin"))));
         });
     };
     QList<QtMessage> worth;

@@ -128,9 +128,13 @@ void TestDisplayFailure::aStartThatWorksTellsNothingOfThePlatformsThatFailed()
 {
     const QtMessage waylandWarning { QtWarningMsg, "qt.qpa.wayland", QStringLiteral("a warning") };
     const QtMessage fontWarning { QtWarningMsg, "qt.text.font.db", QStringLiteral("no font") };
-    const QList<QtMessage> worth
-        = messagesWorthShowing({ noXServer, notLoaded("xcb"), waylandWarning, fontWarning },
-            { "xcb", "wayland" }, QStringLiteral("wayland"));
+    // Qt 6.8's, whether libxcb-cursor0 is there or not.
+    const QtMessage xcbCursor { QtWarningMsg, "qt.qpa.plugin",
+        QStringLiteral("From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb "
+                       "platform plugin.") };
+    const QList<QtMessage> worth = messagesWorthShowing(
+        { noXServer, xcbCursor, notLoaded("xcb"), waylandWarning, fontWarning },
+        { "xcb", "wayland" }, QStringLiteral("wayland"));
     QCOMPARE(worth.size(), 2);
     QCOMPARE(worth[0].text, waylandWarning.text);
     QCOMPARE(worth[1].text, fontWarning.text);
