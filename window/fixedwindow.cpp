@@ -21,6 +21,10 @@ QFont interfaceFont()
 
 constexpr Qt::WindowStates largerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // A window manager that imposes a size again whenever it is taken back, or a user who drags the
 // frame's edge on and on, would be fought for ever: the window takes back three sizes imposed
 // within ten seconds, and keeps the next, until ten seconds have passed since the first. A
@@ -40,10 +44,7 @@ QMargins frameMargins(const QWidget& window)
 } // namespace
 
 FixedWindow::FixedWindow(QWidget* parent)
-    : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, fixedWindowFlags)
     , m_platform(new PlatformWindow(this))
 {
     setLayoutDirection(Qt::LeftToRight);

@@ -95,8 +95,9 @@ std::unique_ptr<QApplication> openPlatformApplication(int& argc, char** argv)
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     if (QGuiApplication::screens().isEmpty()) {
-        noDisplay(QStringLiteral("the Qt platform \"%1\" found no screen")
-                      .arg(QGuiApplication::platformName()));
+        const QString why = QStringLiteral("the Qt platform \"%1\" found no screen")
+                                .arg(QGuiApplication::platformName());
+        noDisplay(why);
     }
     const QList<QtMessage> worth = messagesWorthShowing(
         opening().messages, opening().platforms, QGuiApplication::platformName());

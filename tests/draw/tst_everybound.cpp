@@ -20,8 +20,9 @@ private slots:
 void TestEveryBound::drawsOrRefusesEverySixteenBitBound()
 {
     Generator generator(65536);
-    for (int bound = std::numeric_limits<std::int16_t>::min();
-         bound <= std::numeric_limits<std::int16_t>::max(); ++bound) {
+    constexpr int lowest = std::numeric_limits<std::int16_t>::min();
+    constexpr int highest = std::numeric_limits<std::int16_t>::max();
+    for (int bound = lowest; bound <= highest; ++bound) {
         const QString what = QStringLiteral("bound %1").arg(bound);
         const auto bound16 = static_cast<std::int16_t>(bound);
         if (bound >= -4 && bound <= 5) {

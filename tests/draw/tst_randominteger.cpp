@@ -119,12 +119,14 @@ void TestRandomInteger::integersWorkTheFormulaExactly()
             ScriptedFractions source({ Fraction { numerator } });
             const std::int32_t value
                 = GetRandomInteger(source, 1, static_cast<std::int16_t>(bound));
-            if (value != expected)
-                QFAIL(qPrintable(QStringLiteral("bound %1, fraction %2 / 2^24: %3, not %4")
-                                     .arg(bound)
-                                     .arg(numerator)
-                                     .arg(value)
-                                     .arg(expected)));
+            if (value != expected) {
+                const QString fault = QStringLiteral("bound %1, fraction %2 / 2^24: %3, not %4")
+                                          .arg(bound)
+                                          .arg(numerator)
+                                          .arg(value)
+                                          .arg(expected);
+                QFAIL(qPrintable(fault));
+            }
         }
     }
 }

@@ -237,14 +237,15 @@ void TestIcon::smallerSizesAverageTheArt()
             QCOMPARE(qAlpha(pixel), 255);
             const int channels[3] { qRed(pixel), qGreen(pixel), qBlue(pixel) };
             for (int c = 0; c < 3; ++c) {
-                if (std::abs(channels[c] - sums[c] / area) > 8)
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, the art there %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(QColor(pixel).name())
-                                         .arg(QColor(qRound(sums[0] / area), qRound(sums[1] / area),
-                                             qRound(sums[2] / area))
-                                                  .name())));
+                if (std::abs(channels[c] - sums[c] / area) <= 8)
+                    continue;
+                const QColor art(
+                    qRound(sums[0] / area), qRound(sums[1] / area), qRound(sums[2] / area));
+                const QString fault = QStringLiteral("pixel %1,%2 is %3, the art there %4")
+                                          .arg(x)
+                                          .arg(y)
+                                          .arg(QColor(pixel).name(), art.name());
+                QFAIL(qPrintable(fault));
             }
         }
     }

@@ -52,9 +52,9 @@ bool FormFixture::useForm(std::unique_ptr<Form1> form)
     for (const QString& name : expectedLayout().places.keys()) {
         const QWidget* found = m_form->findChild<QWidget*>(name);
         if (!found || !found->inherits(kindOf(name))) {
-            QTest::qFail(qPrintable(QStringLiteral("the window has no %1 (a %2)")
-                                        .arg(name, QLatin1String(kindOf(name)))),
-                __FILE__, __LINE__);
+            const QString lacking = QStringLiteral("the window has no %1 (a %2)")
+                                        .arg(name, QLatin1String(kindOf(name)));
+            QTest::qFail(qPrintable(lacking), __FILE__, __LINE__);
             m_form.reset();
             return false;
         }

@@ -186,11 +186,11 @@ void TestInput::textBoxMenuIsHebrew()
     // At the pointer: a corner of the menu's top edge there.
     const QRect opened = menu->geometry();
     QCOMPARE(opened.top(), pointer.y());
-    QVERIFY2(opened.left() == pointer.x() || opened.right() + 1 == pointer.x(),
-        qPrintable(QStringLiteral("the menu spans %1..%2, the pointer is at %3")
-                       .arg(opened.left())
-                       .arg(opened.right())
-                       .arg(pointer.x())));
+    const QString where = QStringLiteral("the menu spans %1..%2, the pointer is at %3")
+                              .arg(opened.left())
+                              .arg(opened.right())
+                              .arg(pointer.x());
+    QVERIFY2(opened.left() == pointer.x() || opened.right() + 1 == pointer.x(), qPrintable(where));
     const auto isHebrew = [](QChar c) { return c >= u'\u05D0' && c <= u'\u05EA'; };
     int entries = 0;
     for (const QAction* action : menu->actions()) {

@@ -172,10 +172,10 @@ void TestResultBox::everyTextSitsCentredClearOfTheFrame()
                           .arg(painted.box().font().pointSizeF())
                           .arg(found);
     }
-    QVERIFY2(faults.isEmpty(),
-        qPrintable(QStringLiteral("%1 texts, among them: %2")
-                       .arg(faults.size())
-                       .arg(faults.mid(0, 5).join(QStringLiteral("; ")))));
+    const QString among = QStringLiteral("%1 texts, among them: %2")
+                              .arg(faults.size())
+                              .arg(faults.mid(0, 5).join(QStringLiteral("; ")));
+    QVERIFY2(faults.isEmpty(), qPrintable(among));
 }
 
 void TestResultBox::negativeNumbersReadMinusFirst_data()
@@ -195,11 +195,11 @@ void TestResultBox::negativeNumbersReadMinusFirst()
     for (const QString text : { "-4", "-98", "-50" }) {
         const QList<int> heights = partHeights(inside, painted.showing(text), painted.empty());
         QVERIFY2(heights.size() >= 2, qPrintable(text));
-        QVERIFY2(heights.first() * 3 < heights.last(),
-            qPrintable(QStringLiteral("%1 paints parts %2 to %3 high, from the left")
-                           .arg(text)
-                           .arg(heights.first())
-                           .arg(heights.last())));
+        const QString parts = QStringLiteral("%1 paints parts %2 to %3 high, from the left")
+                                  .arg(text)
+                                  .arg(heights.first())
+                                  .arg(heights.last());
+        QVERIFY2(heights.first() * 3 < heights.last(), qPrintable(parts));
     }
 }
 

@@ -136,11 +136,12 @@ void TestResultRow::aSizeIsKeptForTheResolutionItWasFittedAt()
     m_window->move(second->geometry().topLeft() + QPoint(50, 50));
     QTRY_COMPARE(m_boxes.front()->logicalDpiY(), qRound(second->logicalDotsPerInchY()));
     const QFont atSecond = m_row->fontForBound(999);
+    const QString sizes
+        = QStringLiteral("%1 points, then %2")
+              .arg(QString::number(atFirst.pointSizeF()), QString::number(atSecond.pointSizeF()));
     QVERIFY2((atSecond.pointSizeF() < atFirst.pointSizeF())
             == (second->logicalDotsPerInchY() > first->logicalDotsPerInchY()),
-        qPrintable(QStringLiteral("%1 points, then %2")
-                       .arg(QString::number(atFirst.pointSizeF()),
-                           QString::number(atSecond.pointSizeF()))));
+        qPrintable(sizes));
     const ResultBox& box = *m_boxes.front();
     const QSizeF space = box.inkSpace().size();
     for (int number = 1; number <= 999; ++number) {

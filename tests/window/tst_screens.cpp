@@ -117,11 +117,11 @@ void TestScreens::numbersStayWholeFromScreenToScreen()
             }
             found << faults(form, texts, windowPixels(form), empty, ratio);
         }
-        QVERIFY2(found.isEmpty(),
-            qPrintable(QStringLiteral("at %1, %2 numbers, among them: %3")
-                           .arg(ratio)
-                           .arg(found.size())
-                           .arg(found.mid(0, 5).join(QStringLiteral("; ")))));
+        const QString among = QStringLiteral("at %1, %2 numbers, among them: %3")
+                                  .arg(ratio)
+                                  .arg(found.size())
+                                  .arg(found.mid(0, 5).join(QStringLiteral("; ")));
+        QVERIFY2(found.isEmpty(), qPrintable(among));
     }
 }
 
