@@ -105,22 +105,31 @@ package_version() {
         "$(git rev-parse --short=7 HEAD)"
 }
 
-# snapshot_entry <tree>: where the last commit is a snapshot, the changelog's entry for it,
-# before the others in tree's debian/changelog: of the commit's time, by the newest entry's
-# maintainer.
+# snapshot_entry <tree>: where the last commit is a snapshot, the changelog's entry for it in
+# tree's debian/changelog, of the commit's time, by the newest entry's maintainer: in the place
+# of the newest entry while that is the package's only one (it is not in Debian yet: the first
+# upload is the snapshot), else before the others.
 snapshot_entry() {
-    local version changelog=$1/debian/changelog maintainer
+    local version changelog=$1/debian/changelog maintainer date commit entries
     version=$(package_version)
     [ "$version" != "$(debian_version)" ] || return 0
     maintainer=$(dpkg-parsechangelog -l "$changelog" -S Maintainer)
+    date=$(LC_ALL=C TZ=UTC git log -1 --format=%cd --date=format-local:'%a, %d %b %Y %H:%M:%S +0000')
+    commit=$(git rev-parse --short=7 HEAD)
+    entries=$(grep -c '^plivarn (' "$changelog")
     {
         echo "plivarn ($version) unstable; urgency=medium"
         echo
-        echo "  * Snapshot of the upstream source at commit $(git rev-parse --short=7 HEAD)."
+        if [ "$entries" -eq 1 ]; then
+            sed -n '/^  \*/,/^ -- /{/^ -- /d;p}' "$changelog" | sed '${/^$/d}'
+        fi
+        echo "  * Snapshot of the upstream source at commit $commit."
         echo
-        echo " -- $maintainer  $(LC_ALL=C TZ=UTC git log -1 --format=%cd --date=format-local:'%a, %d %b %Y %H:%M:%S +0000')"
-        echo
-        cat "$changelog"
+        echo " -- $maintainer  $date"
+        if [ "$entries" -gt 1 ]; then
+            echo
+            cat "$changelog"
+        fi
     } >"$changelog.new"
     mv "$changelog.new" "$changelog"
 }
