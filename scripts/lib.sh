@@ -184,25 +184,72 @@ debian_mirror() {
     printf '%s\n' "${mirror:-http://deb.debian.org/debian}"
 }
 
-# debian_base: a fresh Debian 12 (minbase), as a tarball made with debootstrap from the mirror,
-# once per machine, in the cache folder; its path. As root.
+# debian_name <suite>: how people call a Debian release of its suite: Debian 12 for bookworm,
+# Debian 13 for trixie, Debian unstable for sid.
+debian_name() {
+    case $1 in
+    bookworm) echo "Debian 12" ;;
+    trixie) echo "Debian 13" ;;
+    sid) echo "Debian unstable" ;;
+    *) echo "Debian $1" ;;
+    esac
+}
+
+# debian_base [<suite>]: a fresh Debian of suite (minbase; bookworm unless told), as a tarball
+# made with debootstrap from the mirror, once per machine, in the cache folder; its path. Where
+# the mirror's Release file for the suite is past its Valid-Until date (a snapshot of sid's),
+# its apt is told to take it all the same, and says so. As root.
 debian_base() {
-    local cache base
+    local suite=${1:-bookworm} cache base
     cache=$(cache_folder)
-    base=$cache/debian-12-minbase.tar.gz
+    base=$cache/debian-$suite-minbase.tar.gz
+    [ "$suite" != bookworm ] || base=$cache/debian-12-minbase.tar.gz
     mkdir -p "$cache"
     (
         flock 9
         [ -f "$base" ] && exit 0
-        echo "Making a Debian 12 chroot with debootstrap, from $(debian_mirror)" >&2
+        echo "Making a $(debian_name "$suite") chroot with debootstrap, from $(debian_mirror)" >&2
         made=$(mktemp -d)
         trap 'rm -rf "$made"' EXIT
-        debootstrap --variant=minbase bookworm "$made/root" "$(debian_mirror)" >"$made/log" 2>&1 ||
+        debootstrap --variant=minbase "$suite" "$made/root" "$(debian_mirror)" >"$made/log" 2>&1 ||
             { tail -n 30 "$made/log" >&2; exit 1; }
+        cp /etc/resolv.conf "$made/root/etc/resolv.conf"
+        if ! chroot "$made/root" apt-get update >"$made/update.log" 2>&1; then
+            grep -q 'is no longer valid\|expired' "$made/update.log" ||
+                { cat "$made/update.log" >&2; exit 1; }
+            echo "The mirror's $suite is past its Valid-Until date: its chroot's apt takes it" >&2
+            echo 'Acquire::Check-Valid-Until "false";' \
+                >"$made/root/etc/apt/apt.conf.d/90plivarn-expired-mirror"
+        fi
+        rm -rf "$made/root/var/lib/apt/lists/"* "$made/root/etc/resolv.conf"
         tar --numeric-owner -C "$made/root" -czf "$base.partial" .
         mv "$base.partial" "$base"
-    ) 9>"$cache/debian-12-minbase.lock" || return 1
+    ) 9>"$base.lock" || return 1
     printf '%s\n' "$base"
+}
+
+# in_container <root> <command>...: runs command as root in the system unpacked in folder root,
+# made its root file system (pivot_root), not merely its root folder (chroot): the kernel lets no
+# chrooted process make a user namespace, which a plain user's tests make there. In mount,
+# process and interprocess namespaces of its own, which end with it, with the machine's network
+# and devices; as root.
+in_container() {
+    unshare --mount --propagation private --pid --ipc --fork --kill-child bash -c '
+        set -euo pipefail
+        root=$1
+        shift
+        mount --bind "$root" "$root"
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        mount --make-rslave "$root/dev"
+        mount -t sysfs sysfs "$root/sys"
+        mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+        cp /etc/resolv.conf "$root/etc/resolv.conf"
+        cd "$root"
+        mkdir -p .host
+        pivot_root . .host
+        exec chroot . /bin/sh -c "umount -l /.host && rmdir /.host && exec \"\$@\"" sh "$@"
+    ' in_container "$@"
 }
 
 # build_fact <build folder> <name>: a fact of a configured build, from the build-facts file that
