@@ -197,9 +197,14 @@ class OnWaylandTest(unittest.TestCase):
     def test_names_itself_and_asks_for_its_one_size(self):
         self.assertEqual(self.requests("xdg_toplevel", "set_app_id")[-1],
                          '"org.plivarn.Plivarn"')
-        size = "{}, {}".format(*CLIENT)
-        self.assertEqual(self.requests("xdg_toplevel", "set_min_size")[-1], size)
-        self.assertEqual(self.requests("xdg_toplevel", "set_max_size")[-1], size)
+        minimum = self.requests("xdg_toplevel", "set_min_size")[-1]
+        self.assertEqual(self.requests("xdg_toplevel", "set_max_size")[-1], minimum)
+        # The client area's size; or, where Qt draws the window's frame itself, from Qt 6.8 on,
+        # the frame's, which its window geometry then holds.
+        sizes = {"{}, {}".format(*CLIENT)}
+        sizes |= {geometry.split(", ", 2)[2]
+                  for geometry in self.requests("xdg_surface", "set_window_geometry")[-1:]}
+        self.assertIn(minimum, sizes)
 
     def test_hands_the_launchers_token_on(self):
         if "xdg_activation_v1" not in self.globals():
