@@ -17,7 +17,7 @@ QString readable(const QString& text)
         else if (character.isPrint() && character != u'\\')
             shown += character;
         else
-            shown += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+            shown += QStringLiteral("\\u%1").arg(int(character.unicode()), 4, 16, QLatin1Char('0'));
     }
     return u'"' + shown + u'"';
 }
