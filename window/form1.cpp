@@ -121,6 +121,8 @@ void Form1::showError(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setLayoutDirection(Qt::RightToLeft);
+    // What a screen reader says of an alert besides its title: Orca 51 reads no more of it.
+    box.setAccessibleDescription(text);
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(WindowTexts::okButton());
     // Without the icon that styles give it on Linux: Qt 6.4 lays a button's icon and label out

@@ -23,6 +23,15 @@ class WindowManager:
     maximise_key: str = None
     title_click_maximises: bool = True
 
+    def missing(self):
+        """Why this release has not the window manager, or None where it has it: GNOME's mutter
+        runs no X session from 49 on (Debian unstable's)."""
+        if self.name == "mutter":
+            usage = subprocess.run(["mutter", "--help"], capture_output=True, text=True)
+            if "--x11" not in usage.stdout:
+                return "this release's mutter manages no X windows (GNOME 49 and later)"
+        return None
+
     def start(self):
         """The window manager, once it manages new windows; the caller ends it."""
         if self.name == "openbox":

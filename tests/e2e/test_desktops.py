@@ -75,6 +75,8 @@ class OnXTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.manager = WINDOW_MANAGERS.get(DESKTOP)
+        if missing := cls.manager.missing():
+            raise unittest.SkipTest(missing)
         cls.addClassCleanup(end, cls.manager.start())
         width, height = placed("-root")[2:]
         cls.enterClassContext(Panel(width, 60))
