@@ -159,6 +159,8 @@ debian_source() {
     tar -xzf "$folder/plivarn_$upstream.orig.tar.gz" -C "$folder"
     git archive --format=tar HEAD debian | tar -xf - -C "$tree"
     [ "${2:-}" = release ] || snapshot_entry "$tree"
+    # The modes that Git gives, whatever the umask and the user.
+    chmod -R u+rwX,go+rX,go-w "$tree"
     if [ -n "${PLIVARN_PACKAGE_MAINTAINER:-}" ]; then
         sed -i "s|^Maintainer: .*|Maintainer: $PLIVARN_PACKAGE_MAINTAINER|" "$tree/debian/control"
         sed -i "0,/^ -- /s|^ -- .*>  | -- $PLIVARN_PACKAGE_MAINTAINER  |" "$tree/debian/changelog"

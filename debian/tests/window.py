@@ -7,6 +7,7 @@ import configparser
 import shlex
 import subprocess
 import sys
+import tempfile
 
 import atspi
 from layout import BUTTON_CENTRE
@@ -24,7 +25,10 @@ def menu_command():
 
 def main():
     manager = start_window_manager()
-    program = subprocess.Popen(menu_command())
+    # What Qt logs is told, not judged: its accessibility bridge warns of calls it does not
+    # answer, in words that change between Qt's releases.
+    said = tempfile.TemporaryFile(mode="w+")
+    program = subprocess.Popen(menu_command(), stderr=said)
     try:
         window = wait_for(lambda: windows_named("Plivarn"), "the window to map")[0]
         wait_for(lambda: frame_extents(window), "the window manager to frame the window")
@@ -41,6 +45,9 @@ def main():
     finally:
         end(program)
         end(manager)
+        said.seek(0)
+        if log := said.read().strip():
+            print("the program said:", log, sep="\n")
 
 
 if __name__ == "__main__":
