@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -30,14 +31,35 @@ constexpr MotifHints fixedWindowHints {
     .status = 0,
 };
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
+// The X atoms that the window's X11 side reads and writes.
+struct Atoms {
+    xcb_atom_t motifHints;
+    xcb_atom_t state;
+    xcb_atom_t frameExtents;
+    xcb_atom_t fullScreen;
+    xcb_atom_t maximisedVertically;
+    xcb_atom_t maximisedHorizontally;
+};
+
+// Every name asked for before any answer is waited for: one round trip to the X server, not
+// one each, while the program starts.
+Atoms atomsOf(xcb_connection_t* connection)
 {
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+    constexpr std::array names { "_MOTIF_WM_HINTS", "_NET_WM_STATE", "_NET_FRAME_EXTENTS",
+        "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+        "_NET_WM_STATE_MAXIMIZED_HORZ" };
+    std::array<xcb_intern_atom_cookie_t, names.size()> cookies {};
+    std::ranges::transform(names, cookies.begin(), [&](const char* name) {
+        return xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
+    });
+    std::array<xcb_atom_t, names.size()> atoms {};
+    std::ranges::transform(cookies, atoms.begin(), [&](xcb_intern_atom_cookie_t cookie) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    });
+    return { atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5] };
 }
 
 } // namespace
@@ -50,12 +72,7 @@ public:
         : m_owner(owner)
         , m_window(window)
         , m_connection(connection)
-        , m_motifHints(atomNamed(connection, "_MOTIF_WM_HINTS"))
-        , m_state(atomNamed(connection, "_NET_WM_STATE"))
-        , m_frameExtents(atomNamed(connection, "_NET_FRAME_EXTENTS"))
-        , m_fullScreen(atomNamed(connection, "_NET_WM_STATE_FULLSCREEN"))
-        , m_maximisedVertically(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT"))
-        , m_maximisedHorizontally(atomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"))
+        , m_atoms(atomsOf(connection))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -64,8 +81,8 @@ public:
 
     void setHints()
     {
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, xcbWindow(), m_motifHints,
-            m_motifHints, 32, sizeof(MotifHints) / 4, &fixedWindowHints);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, xcbWindow(), m_atoms.motifHints,
+            m_atoms.motifHints, 32, sizeof(MotifHints) / 4, &fixedWindowHints);
         xcb_flush(m_connection);
     }
 
@@ -77,11 +94,12 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (change->window != xcbWindow())
+        // Not winId(): an event that comes before the window is made must not make it.
+        if (WId(change->window) != m_window->internalWinId())
             return false;
-        if (change->atom == m_state)
+        if (change->atom == m_atoms.state)
             stateChanged();
-        else if (change->atom == m_frameExtents)
+        else if (change->atom == m_atoms.frameExtents)
             // Once Qt has read the new extents from the same event.
             QMetaObject::invokeMethod(m_owner, &PlatformWindow::framed, Qt::QueuedConnection);
         return false;
@@ -96,16 +114,17 @@ private:
     {
         const std::vector<xcb_atom_t> states = statesSet();
         const auto isSet = [&](xcb_atom_t state) { return std::ranges::count(states, state) > 0; };
-        const bool fullScreen = isSet(m_fullScreen);
-        const bool vertically = isSet(m_maximisedVertically);
-        const bool horizontally = isSet(m_maximisedHorizontally);
+        const bool fullScreen = isSet(m_atoms.fullScreen);
+        const bool vertically = isSet(m_atoms.maximisedVertically);
+        const bool horizontally = isSet(m_atoms.maximisedHorizontally);
         if (fullScreen)
-            askToTakeOff(m_fullScreen, xcb_atom_t(XCB_ATOM_NONE));
+            askToTakeOff(m_atoms.fullScreen, xcb_atom_t(XCB_ATOM_NONE));
         // Both edges in one request, as Qt asks too: some window managers take one alone as a
         // maximising of the other.
         if (vertically || horizontally)
-            askToTakeOff(vertically ? m_maximisedVertically : m_maximisedHorizontally,
-                vertically && horizontally ? m_maximisedHorizontally : xcb_atom_t(XCB_ATOM_NONE));
+            askToTakeOff(vertically ? m_atoms.maximisedVertically : m_atoms.maximisedHorizontally,
+                vertically && horizontally ? m_atoms.maximisedHorizontally
+                                           : xcb_atom_t(XCB_ATOM_NONE));
         const bool larger = fullScreen || vertically || horizontally;
         if (larger)
             emit m_owner->largerStateRefused();
@@ -121,7 +140,7 @@ private:
         request.response_type = XCB_CLIENT_MESSAGE;
         request.format = 32;
         request.window = xcbWindow();
-        request.type = m_state;
+        request.type = m_atoms.state;
         request.data.data32[0] = 0; // remove
         request.data.data32[1] = state;
         request.data.data32[2] = alsoState;
@@ -135,7 +154,7 @@ private:
     std::vector<xcb_atom_t> statesSet() const
     {
         const xcb_get_property_cookie_t cookie
-            = xcb_get_property(m_connection, 0, xcbWindow(), m_state, XCB_ATOM_ATOM, 0, 64);
+            = xcb_get_property(m_connection, 0, xcbWindow(), m_atoms.state, XCB_ATOM_ATOM, 0, 64);
         xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
         std::vector<xcb_atom_t> states;
         if (reply && reply->format == 32) {
@@ -158,12 +177,7 @@ private:
     PlatformWindow* m_owner;
     QWidget* m_window;
     xcb_connection_t* m_connection;
-    xcb_atom_t m_motifHints;
-    xcb_atom_t m_state;
-    xcb_atom_t m_frameExtents;
-    xcb_atom_t m_fullScreen;
-    xcb_atom_t m_maximisedVertically;
-    xcb_atom_t m_maximisedHorizontally;
+    const Atoms m_atoms;
     bool m_wasLarger = false;
 };
 
