@@ -5,9 +5,11 @@ are started in turn, so that whatever else the machine does weighs on both alike
 session bus of the session it runs in, and once without one. Run it inside an X server, from the
 project's root, on a build with the benchmarks (the ci or dev preset):
 
-    tests/e2e/run-in-session /usr/bin/python3 bench/startup_and_memory.py build/ci [--runs N]
+    tests/e2e/run-in-session /usr/bin/python3 bench/startup_and_memory.py build/ci [--runs N] \
+        [--against BUILD]...
 
-N starts of each (20 unless told) in each setting.
+N starts of each (20 unless told) in each setting; --against adds another build's program, of
+another commit say, started in turn with the others.
 """
 
 import statistics
@@ -89,13 +91,15 @@ def report(title, results):
         print(f"  {name:16} {mapped[0]:6.1f} ms ({mapped[1]:.1f}-{mapped[2]:.1f})    "
               f"{painted[0]:6.1f} ms ({painted[1]:.1f}-{painted[2]:.1f})    "
               f"{memory / 1024:6.1f} MiB")
-    program, bare = medians.values()
-    ratios = [f"{ours / theirs:6.3f}" for ours, theirs in zip(program, bare)]
-    print(f"  {'ratio':16} {ratios[0]:26} {ratios[1]:26} {ratios[2]}")
+    bare = medians.pop("bare Qt program")
+    for name, program in medians.items():
+        ratios = [f"{ours / theirs:6.3f}" for ours, theirs in zip(program, bare)]
+        label = "ratio" if len(medians) == 1 else f"ratio, {name.split()[-1]}"
+        print(f"  {label:16} {ratios[0]:26} {ratios[1]:26} {ratios[2]}")
 
 
 def main():
-    arguments, programs = programs_to_measure(__doc__.split("\n\n")[0], runs=20)
+    arguments, programs = programs_to_measure(__doc__.split("\n\n")[0], runs=20, others=True)
     button = BUTTON_CENTRE  # both windows', where a click draws
     env = desktop_environment()
     print(f"{arguments.runs} starts of each, in turn")
