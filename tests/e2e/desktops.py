@@ -9,7 +9,7 @@ import shutil
 import subprocess
 import tempfile
 
-from xsession import end, start_managing, start_window_manager, wait_for
+from xsession import start_managing, start_server, start_window_manager, wait_for
 
 
 @dataclasses.dataclass(frozen=True)
@@ -75,25 +75,11 @@ class Compositor:
             copy = os.path.join(tempfile.mkdtemp(dir=runtime), "kwin_wayland")
             shutil.copy(shutil.which("kwin_wayland"), copy)
             command[0] = copy
-        log = tempfile.TemporaryFile()
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        compositor = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
-                                      stdin=subprocess.DEVNULL, env=env)
         path = os.path.join(runtime, socket)
-        try:
-            wait_for(lambda: compositor.poll() is not None or os.path.exists(path),
-                     f"{self.name}'s socket")
-            if compositor.poll() is not None:
-                raise AssertionError(f"{self.name} ended with status {compositor.returncode}")
-        except AssertionError as error:
-            end(compositor)
-            log.seek(0)
-            raise AssertionError(f"no compositor: {error}; it wrote: "
-                                 f"{log.read()[-2000:].decode(errors='replace')}") from None
-        finally:
-            log.close()
-        return compositor
+        return start_server(command, "compositor", self.name, lambda ended: wait_for(
+            lambda: ended() or os.path.exists(path), f"{self.name}'s socket"), env)
 
 
 COMPOSITORS = {compositor.name: compositor for compositor in (

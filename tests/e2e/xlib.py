@@ -106,30 +106,11 @@ class Display:
         raise AssertionError(f"timed out waiting for {what}")
 
 
-class ProbeWindow:
-    """A plain top-level window of our own, mapped while the object is open: for a window
-    manager to show that it manages new windows."""
+class OwnWindow:
+    """A plain top-level window of our own, of width by height pixels at the screen's corner,
+    mapped while the object is open; subclasses set its properties first (prepare)."""
 
-    def __enter__(self):
-        self.connection = Display().__enter__()
-        display = self.connection
-        self.window = _x.XCreateSimpleWindow(display.display, display.root, 0, 0, 40, 40, 0, 0, 0)
-        _x.XMapWindow(display.display, self.window)
-        _x.XFlush(display.display)
-        return self
-
-    def __exit__(self, *exception):
-        _x.XDestroyWindow(self.connection.display, self.window)
-        _x.XFlush(self.connection.display)
-        self.connection.__exit__(*exception)
-
-
-class Panel:
-    """A panel along the top of the screen, as a desktop's own: a dock window that keeps height
-    pixels for itself (_NET_WM_STRUT_PARTIAL), which the window manager leaves out of the free
-    area it gives others (_NET_WORKAREA). It lasts as long as the object is open."""
-
-    def __init__(self, width, height):
+    def __init__(self, width=40, height=40):
         self.width, self.height = width, height
 
     def __enter__(self):
@@ -137,11 +118,7 @@ class Panel:
         display = self.connection
         self.window = _x.XCreateSimpleWindow(display.display, display.root, 0, 0, self.width,
                                              self.height, 0, 0, 0)
-        self._set(self.window, "_NET_WM_WINDOW_TYPE", "ATOM",
-                  [display.atom("_NET_WM_WINDOW_TYPE_DOCK")])
-        top = [0, 0, self.height, 0, 0, 0, 0, 0, 0, self.width - 1, 0, 0]
-        self._set(self.window, "_NET_WM_STRUT_PARTIAL", "CARDINAL", top)
-        self._set(self.window, "_NET_WM_STRUT", "CARDINAL", top[:4])
+        self.prepare()
         _x.XMapWindow(display.display, self.window)
         _x.XFlush(display.display)
         return self
@@ -151,10 +128,30 @@ class Panel:
         _x.XFlush(self.connection.display)
         self.connection.__exit__(*exception)
 
-    def _set(self, window, name, kind, values):
+    def prepare(self):
+        pass
+
+    def _set(self, name, kind, values):
         data = (ctypes.c_long * len(values))(*values)
-        _x.XChangeProperty(self.connection.display, window, self.connection.atom(name),
+        _x.XChangeProperty(self.connection.display, self.window, self.connection.atom(name),
                            self.connection.atom(kind), 32, 0, data, len(values))
+
+
+class ProbeWindow(OwnWindow):
+    """A window for a window manager to show that it manages new windows."""
+
+
+class Panel(OwnWindow):
+    """A panel along the top of the screen, as a desktop's own: a dock window that keeps height
+    pixels for itself (_NET_WM_STRUT_PARTIAL), which the window manager leaves out of the free
+    area it gives others (_NET_WORKAREA). It lasts as long as the object is open."""
+
+    def prepare(self):
+        self._set("_NET_WM_WINDOW_TYPE", "ATOM",
+                  [self.connection.atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        top = [0, 0, self.height, 0, 0, 0, 0, 0, 0, self.width - 1, 0, 0]
+        self._set("_NET_WM_STRUT_PARTIAL", "CARDINAL", top)
+        self._set("_NET_WM_STRUT", "CARDINAL", top[:4])
 
 
 def send_delete_window(window):

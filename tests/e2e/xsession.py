@@ -142,28 +142,38 @@ def is_managed(window):
     return "WM_STATE(WM_STATE)" in reply.stdout
 
 
+def start_server(command, kind, name, until_ready, env=None):
+    """A server of the session (a window manager, a compositor) started with command, once
+    until_ready(ended) has waited for it to be ready or ended (ended() says whether it has).
+    The caller ends it; one that ends or is never ready fails, with what it wrote."""
+    log = tempfile.TemporaryFile()
+    server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
+                              stdin=subprocess.DEVNULL, env=env)
+    try:
+        until_ready(lambda: server.poll() is not None)
+        if server.poll() is not None:
+            raise AssertionError(f"{name} ended with status {server.returncode}")
+    except AssertionError as error:
+        end(server)
+        log.seek(0)
+        raise AssertionError(f"no {kind}: {error}; it wrote: "
+                             f"{log.read()[-2000:].decode(errors='replace')}") from None
+    finally:
+        log.close()
+    return server
+
+
 def start_managing(command, name, env=None):
     """A window manager started with command, once it manages new windows, not only answers: a
     window of our own, mapped, is taken on. The caller ends it; one that ends or never manages
     fails, with what it wrote."""
     from xlib import ProbeWindow
-    log = tempfile.TemporaryFile()
-    manager = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
-                               stdin=subprocess.DEVNULL, env=env)
-    try:
+
+    def until_managing(ended):
         with ProbeWindow() as probe:
-            wait_for(lambda: manager.poll() is not None or is_managed(probe.window),
+            wait_for(lambda: ended() or is_managed(probe.window),
                      f"{name} to manage a new window")
-        if manager.poll() is not None:
-            raise AssertionError(f"{name} ended with status {manager.returncode}")
-    except AssertionError as error:
-        end(manager)
-        log.seek(0)
-        raise AssertionError(f"no window manager: {error}; it wrote: "
-                             f"{log.read()[-2000:].decode(errors='replace')}") from None
-    finally:
-        log.close()
-    return manager
+    return start_server(command, "window manager", name, until_managing, env)
 
 
 def end(process):
