@@ -85,6 +85,9 @@ void TestForm1::largerStatesAreRefused()
     const QPoint moved = m_form->pos() + QPoint(30, 40);
     m_form->move(moved);
     QTRY_COMPARE(m_form->pos(), moved);
+    // The window takes in where it stands once the moment's events are handled, as they are
+    // before a user's next move; Windows makes a window full screen at once, in the same moment.
+    QCoreApplication::sendPostedEvents();
     const QRect before = m_form->geometry();
     QList<Qt::WindowStates> states;
     EventRecorder stateChanges(
