@@ -4,8 +4,11 @@
 #include "resultbox.h"
 #include "resultrow.h"
 
+#include <QHash>
 #include <QTranslator>
+#include <memory>
 #include <set>
+#include <vector>
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -258,16 +261,25 @@ void TestDraws::theWindowPaintsBeforeAnyFitting()
     m_form = std::make_unique<Form1>();
     const auto* row = m_form->findChild<ResultRow*>();
     QVERIFY(row);
-    QList<qsizetype> measuredAtFirstPaints;
-    EventRecorder firstPaints(
-        m_form.get(), QEvent::Paint, [&] { measuredAtFirstPaints << row->inks().measuredCount(); });
+    // The first frame is the form's paint and each of its controls' after it.
+    QList<QWidget*> painted = m_form->findChildren<QWidget*>();
+    painted.removeIf([&](const QWidget* widget) { return !widget->isVisibleTo(m_form.get()); });
+    painted << m_form.get();
+    QHash<const QWidget*, qsizetype> measuredAtFirstPaint;
+    std::vector<std::unique_ptr<EventRecorder>> paints;
+    for (QWidget* widget : painted)
+        paints.push_back(std::make_unique<EventRecorder>(widget, QEvent::Paint, [&, widget] {
+            if (!measuredAtFirstPaint.contains(widget))
+                measuredAtFirstPaint.insert(widget, row->inks().measuredCount());
+        }));
     QCoreApplication::processEvents();
     QCOMPARE(row->inks().measuredCount(), 0);
     QVERIFY(!row->isPreparing());
 
     QVERIFY(useForm(std::move(m_form)));
-    QTRY_VERIFY(!measuredAtFirstPaints.isEmpty());
-    QCOMPARE(measuredAtFirstPaints.first(), 0);
+    QTRY_COMPARE(measuredAtFirstPaint.size(), painted.size());
+    for (const QWidget* widget : painted)
+        QVERIFY2(measuredAtFirstPaint.value(widget) == 0, qPrintable(widget->objectName()));
     QTRY_VERIFY(row->inks().measuredCount() > 0 && !row->isPreparing());
     const qsizetype fitted = row->inks().measuredCount();
     clickWithBound(expectedText(u"presetBound"_s));
