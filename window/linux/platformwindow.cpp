@@ -133,7 +133,8 @@ private:
         m_wasLarger = larger;
     }
 
-    // As the window manager specification has clients ask: a message to the root window.
+    // A client changes its own _NET_WM_STATE by a message to the root window, which the window
+    // manager acts on; setting the property itself would go unheard.
     void askToTakeOff(xcb_atom_t state, xcb_atom_t alsoState)
     {
         xcb_client_message_event_t request {};
